@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+
+namespace gx {
+
+// The one seam through which the engine and the game read wall time and draw random numbers.
+// The default calls the C library; tests install a scripted one.
+class Platform {
+public:
+    virtual ~Platform() = default;
+    virtual std::time_t time();
+    virtual std::tm gmtime(std::time_t t);
+    virtual uint32_t arc4random();
+    virtual void srand48(long seed);
+    virtual long lrand48();
+};
+
+Platform& platform();
+// Installs a platform (not owned); nullptr restores the C library default. Returns the previous one.
+Platform* setPlatform(Platform* replacement);
+
+}  // namespace gx
