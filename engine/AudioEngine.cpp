@@ -20,25 +20,14 @@ std::string withLoop(const char* call, const std::string& name, bool loop) {
     return std::string(call) + " " + name + " loop=" + (loop ? "1" : "0");
 }
 
-}  // namespace
-
-AudioEngine& AudioEngine::instance() {
-    static AudioEngine engine;
-    return engine;
-}
-
-void AudioEngine::record(const std::string& line) {
-    recorded_.push_back(line);
-    if (listener_) listener_(line);
-}
-
-bool AudioEngine::acceptName(const char* call, const std::string& name) const {
+bool acceptName(const char* call, const std::string& name) {
     if (!name.empty()) return true;
     log("%s: no file name given", call);
     return false;
 }
 
-float AudioEngine::acceptVolume(const char* call, float volume, float current) const {
+// A usable volume: clamped into 0..1, or the current one in place of a NaN.
+float acceptVolume(const char* call, float volume, float current) {
     if (std::isnan(volume)) {
         log("%s: volume is not a number; keeping %.2f", call, static_cast<double>(current));
         return current;
@@ -50,6 +39,18 @@ float AudioEngine::acceptVolume(const char* call, float volume, float current) c
         return clamped;
     }
     return volume;
+}
+
+}  // namespace
+
+AudioEngine& AudioEngine::instance() {
+    static AudioEngine engine;
+    return engine;
+}
+
+void AudioEngine::record(const std::string& line) {
+    recorded_.push_back(line);
+    if (listener_) listener_(line);
 }
 
 void AudioEngine::preloadEffect(const std::string& name) {

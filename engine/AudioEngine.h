@@ -44,6 +44,7 @@ public:
     float getBackgroundMusicVolume() const { return musicVolume_; }
 
     // Shuts the sound system down: the music and the volumes are forgotten; the next call starts afresh.
+    // Effect ids keep counting, so an id from before never names a later effect.
     void end();
 
     const std::vector<std::string>& recorded() const { return recorded_; }
@@ -59,8 +60,6 @@ private:
 
     AudioEngine() = default;
     void record(const std::string& line);
-    bool acceptName(const char* call, const std::string& name) const;
-    float acceptVolume(const char* call, float volume, float current) const;
     void forgetSounds();
 
     std::vector<std::string> recorded_;
