@@ -1,5 +1,6 @@
 #include "engine/Director.h"
 
+#include "engine/AudioEngine.h"
 #include "engine/Scene.h"
 
 namespace gx {
@@ -66,6 +67,7 @@ void Director::reset() {
     scheduler_.clear();
     ReleasePool::instance().drain();
     // Caches and stores of the engine are emptied here as well.
+    AudioEngine::instance().reset();
     ReleasePool::instance().drain();
     hasView_ = false;
     winSize_ = Size{};
