@@ -36,7 +36,6 @@ public:
 
     const char* typeName() const override { return "Layer"; }
 
-
 private:
     bool isRegistered() const { return touchEnabled_ && isRunning(); }
     void unregisterFromTouchDispatcher();

@@ -20,7 +20,6 @@ public:
 
     const char* typeName() const override { return "LayerColor"; }
     std::string describe() const override;
-
 };
 
 }  // namespace gx
