@@ -7,6 +7,7 @@
 
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Layer.h"
@@ -187,6 +188,14 @@ private:
     }
     Lines& seen_;
 };
+
+TEST_F(RendererTest, DirectoriesReachTheFileUtilities) {
+    renderer = std::make_unique<Renderer>();
+    const std::string writable = ::testing::TempDir() + "renderer-data";
+    renderer->setDirectories("/opt/package", writable);
+    EXPECT_EQ(gx::FileUtils::instance().getPackageDirectory(), "/opt/package/");
+    EXPECT_EQ(gx::FileUtils::instance().getWritablePath(), writable + "/");
+}
 
 TEST_F(RendererTest, ViewTouchesArriveFlippedOnTheNextFrameAndTapsHitTheNodeCentre) {
     makeRecordingRenderer();
