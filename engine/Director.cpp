@@ -1,7 +1,10 @@
 #include "engine/Director.h"
 
+#include "engine/AnimationCache.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
 
 namespace gx {
@@ -70,6 +73,9 @@ void Director::reset() {
     // Caches and stores of the engine are emptied here as well.
     UserDefault::instance().purge();
     FileUtils::instance().reset();
+    AnimationCache::instance().removeAllAnimations();
+    SpriteFrameCache::instance().removeSpriteFrames();
+    TextureCache::instance().removeAllTextures();
     ReleasePool::instance().drain();
     hasView_ = false;
     winSize_ = Size{};
