@@ -1,6 +1,7 @@
 #include "engine/Director.h"
 
 #include "engine/AnimationCache.h"
+#include "engine/BMFontCache.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
@@ -76,6 +77,7 @@ void Director::reset() {
     AnimationCache::instance().removeAllAnimations();
     SpriteFrameCache::instance().removeSpriteFrames();
     TextureCache::instance().removeAllTextures();
+    BMFontCache::instance().removeAllFonts();
     ReleasePool::instance().drain();
     hasView_ = false;
     winSize_ = Size{};
