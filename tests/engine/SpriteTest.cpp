@@ -1,6 +1,11 @@
 #include <string>
 
 #include "PackageTest.h"
+#include "engine/ClippingNode.h"
+#include "engine/ParticleSystem.h"
+#include "engine/ProgressTimer.h"
+#include "engine/ProgressTo.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
@@ -127,6 +132,106 @@ TEST_F(SpriteTest, NullInputsLogAndLeaveASafeSprite) {
     EXPECT_EQ(countLog("Sprite: no sprite frame given"), 1);
     EXPECT_EQ(countLog("Sprite: no texture given"), 1);
     EXPECT_EQ(countLog("Sprite: setDisplayFrame without a frame; the frame stays"), 1);
+}
+
+TEST_F(SpriteTest, Scale9SpriteTakesItsPreferredSizeAndKeepsItsInsets) {
+    frameOf("panel.png", 60, 40);
+    Scale9Sprite* panel = Scale9Sprite::createWithSpriteFrameName("panel.png", Rect{10, 10, 40, 20});
+    EXPECT_EQ(panel->getContentSize(), (Size{60, 40}));
+    panel->setPreferredSize(Size{300, 90});
+    EXPECT_EQ(panel->getContentSize(), (Size{300, 90}));
+    EXPECT_EQ(panel->getPreferredSize(), (Size{300, 90}));
+    EXPECT_EQ(panel->getOriginalSize(), (Size{60, 40}));
+    EXPECT_EQ(panel->getCapInsets(), (Rect{10, 10, 40, 20}));
+    panel->setSpriteFrame(frameOf("panel2.png", 20, 20));
+    EXPECT_EQ(panel->getContentSize(), (Size{300, 90})) << "a new frame keeps the preferred size";
+
+    Scale9Sprite* empty = Scale9Sprite::create();
+    EXPECT_EQ(empty->getContentSize(), (Size{0, 0}));
+    EXPECT_EQ(empty->getSpriteFrame(), nullptr);
+    EXPECT_EQ(Scale9Sprite::createWithSpriteFrameName("gone.png")->getContentSize(), (Size{64, 64}));
+}
+
+TEST_F(SpriteTest, ProgressTimerClampsAndProgressActionsMoveIt) {
+    ProgressTimer* bar = ProgressTimer::create(Sprite::createWithSpriteFrame(frameOf("bar.png", 200, 16)));
+    bar->setType(ProgressTimerType::Bar);
+    bar->setMidpoint(Vec2{0, 0.5f});
+    bar->setBarChangeRate(Vec2{1, 0});
+    EXPECT_EQ(bar->getContentSize(), (Size{200, 16}));
+    const std::pair<float, float> clamps[] = {{-5, 0}, {42.5f, 42.5f}, {150, 100}};
+    for (const auto& [given, kept] : clamps) {
+        bar->setPercentage(given);
+        EXPECT_FLOAT_EQ(bar->getPercentage(), kept);
+    }
+
+    scene->addChild(bar);
+    bar->setPercentage(20);
+    bar->runAction(ProgressTo::create(1.0, 80));
+    frames(30);
+    EXPECT_NEAR(bar->getPercentage(), 50, 0.01);
+    frames(30);
+    EXPECT_FLOAT_EQ(bar->getPercentage(), 80);
+    bar->runAction(ProgressFromTo::create(0.5, 100, 0));
+    frames(30);
+    EXPECT_FLOAT_EQ(bar->getPercentage(), 0);
+
+    Node* plain = Node::create();
+    scene->addChild(plain);
+    plain->runAction(ProgressTo::create(0.1, 50));
+    frames(10);
+    EXPECT_EQ(plain->numberOfRunningActions(), 0u);
+    EXPECT_EQ(countLog("Progress action: the target is not a progress timer; nothing changes"), 1);
+}
+
+TEST_F(SpriteTest, ParticleSystemRecordsItsFileAndParameters) {
+    package.write("coins.plist",
+                  "<plist version=\"1.0\"><dict>"
+                  "<key>maxParticles</key><integer>120</integer><key>duration</key><real>1.5</real>"
+                  "<key>particleLifespan</key><real>2</real><key>startParticleSize</key><real>32</real>"
+                  "<key>finishParticleSize</key><real>8</real><key>speed</key><real>150</real>"
+                  "<key>textureFileName</key><string>coin.png</string></dict></plist>");
+    ParticleSystem* coins = ParticleSystem::create("coins.plist");
+    EXPECT_EQ(coins->getFile(), "coins.plist");
+    EXPECT_EQ(coins->getTotalParticles(), 120u);
+    EXPECT_FLOAT_EQ(coins->getDuration(), 1.5f);
+    EXPECT_FLOAT_EQ(coins->getLife(), 2.0f);
+    EXPECT_FLOAT_EQ(coins->getStartSize(), 32.0f);
+    EXPECT_FLOAT_EQ(coins->getEndSize(), 8.0f);
+    EXPECT_FLOAT_EQ(coins->getSpeed(), 150.0f);
+    EXPECT_FLOAT_EQ(coins->getEmissionRate(), 60.0f);
+    EXPECT_EQ(coins->getTextureFileName(), "coin.png");
+    EXPECT_TRUE(coins->isActive());
+    coins->stopSystem();
+    EXPECT_FALSE(coins->isActive());
+    coins->resetSystem();
+    EXPECT_TRUE(coins->isActive());
+    coins->setStartSize(4);
+    EXPECT_FLOAT_EQ(coins->getStartSize(), 4.0f);
+
+    ParticleSystem* missing = ParticleSystem::create("sparks.plist");
+    EXPECT_EQ(missing->getFile(), "sparks.plist");
+    EXPECT_EQ(missing->getTotalParticles(), 0u);
+    EXPECT_EQ(missing->getDuration(), ParticleSystem::kDurationInfinity);
+    EXPECT_EQ(countLog("ParticleSystem: no file 'sparks.plist'; the parameters keep their defaults"), 1);
+}
+
+TEST_F(SpriteTest, ClippingStencilRunsWithTheClippingNode) {
+    Node* stencil = Node::create();
+    ClippingNode* clip = ClippingNode::create(stencil);
+    clip->setAlphaThreshold(0.05f);
+    clip->setInverted(true);
+    EXPECT_FALSE(stencil->isRunning());
+    scene->addChild(clip);
+    EXPECT_TRUE(stencil->isRunning());
+    Node* next = Node::create();
+    clip->setStencil(next);
+    EXPECT_FALSE(stencil->isRunning());
+    EXPECT_TRUE(next->isRunning());
+    clip->removeFromParent();
+    EXPECT_FALSE(next->isRunning());
+    EXPECT_EQ(clip->getStencil(), next);
+    EXPECT_FLOAT_EQ(clip->getAlphaThreshold(), 0.05f);
+    EXPECT_TRUE(clip->isInverted());
 }
 
 }  // namespace
