@@ -5,6 +5,9 @@
 #include "engine/Animate.h"
 #include "engine/Animation.h"
 #include "engine/AnimationCache.h"
+#include "engine/CallFunc.h"
+#include "engine/RepeatForever.h"
+#include "engine/Sequence.h"
 #include "engine/Sprite.h"
 
 namespace gx::test {
@@ -69,6 +72,29 @@ TEST_F(AnimateTest, LoopsStartOverAndARestoringAnimationEndsOnTheOriginalFrame) 
     frames(10);
     sprite->stopAllActions();
     EXPECT_EQ(sprite->getDisplayFrameName(), "idle");
+}
+
+TEST_F(AnimateTest, RepeatedForeverItKeepsCyclingAndStopsWhereItIs) {
+    sprite->runAction(RepeatForever::create(Animate::create(fourFrames(0.1f))));
+    // A pass ends on the 24th step and the next one shows its first frame at once.
+    const std::vector<std::string> cycle = repeated({{"f0", 6}, {"f1", 6}, {"f2", 6}, {"f3", 6}});
+    std::vector<std::string> expected = repeated({{"f0", 5}, {"f1", 6}, {"f2", 6}, {"f3", 6}});
+    for (int pass = 0; pass < 3; ++pass) expected.insert(expected.end(), cycle.begin(), cycle.end());
+    EXPECT_EQ(shownOver(95), expected);
+
+    frames(8);
+    sprite->stopAllActions();
+    EXPECT_EQ(sprite->getDisplayFrameName(), "f1") << "no restore unless the animation asks";
+}
+
+TEST_F(AnimateTest, InASequenceTheNextActionStartsWhenTheLastFrameIsReached) {
+    bool called = false;
+    sprite->runAction(Sequence::create(Animate::create(fourFrames(0.1f)),
+                                       CallFunc::create([&] { called = sprite->getDisplayFrameName() == "f3"; })));
+    frames(23);
+    EXPECT_FALSE(called);
+    frames(1);
+    EXPECT_TRUE(called);
 }
 
 TEST_F(AnimateTest, MissingOrEmptyAnimationHasZeroLengthAndEndsAtOnce) {
