@@ -4,6 +4,7 @@
 #include "engine/BMFontCache.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
+#include "engine/SheetIndex.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
@@ -76,6 +77,7 @@ void Director::reset() {
     FileUtils::instance().reset();
     AnimationCache::instance().removeAllAnimations();
     SpriteFrameCache::instance().removeSpriteFrames();
+    SheetIndex::instance().clear();
     TextureCache::instance().removeAllTextures();
     BMFontCache::instance().removeAllFonts();
     ReleasePool::instance().drain();

@@ -5,18 +5,36 @@
 #include "engine/SpriteSheet.h"
 
 namespace gx {
+namespace {
+
+std::optional<Size> find(const std::map<std::string, Size>& sizes, const std::string& name) {
+    const auto it = sizes.find(name);
+    if (it == sizes.end()) return std::nullopt;
+    return it->second;
+}
+
+}  // namespace
+
+SheetIndex& SheetIndex::instance() {
+    static SheetIndex index;
+    return index;
+}
 
 std::optional<Size> SheetIndex::originalSizeOf(const std::string& frameName) {
     scanIfNeeded();
-    const auto it = sizes_.find(frameName);
-    if (it == sizes_.end()) return std::nullopt;
-    return it->second;
+    return find(frameSizes_, frameName);
+}
+
+std::optional<Size> SheetIndex::textureSizeOf(const std::string& imageName) {
+    scanIfNeeded();
+    return find(textureSizes_, imageName);
 }
 
 void SheetIndex::clear() {
     scanned_ = false;
     scannedDirectory_.clear();
-    sizes_.clear();
+    frameSizes_.clear();
+    textureSizes_.clear();
 }
 
 void SheetIndex::scanIfNeeded() {
@@ -27,12 +45,15 @@ void SheetIndex::scanIfNeeded() {
     scanned_ = true;
     scannedDirectory_ = directory;
     if (directory.empty()) return;
-    // Other property lists (settings, particles) have no frames dict and are passed over.
+    // Other property lists (settings, particles) have no frames dict and are passed over. Loading a sheet
+    // reports its bad entries; the scan does not repeat that.
     for (const std::string& name : files.listFiles(directory, ".plist")) {
         const std::optional<Value> root = PropertyList::read(name);
-        const std::optional<SpriteSheet> sheet = root ? SpriteSheet::parse(*root, name) : std::nullopt;
+        const std::optional<SpriteSheet> sheet = root ? SpriteSheet::parse(*root, name, SpriteSheet::BadFrames::Skip)
+                                                      : std::nullopt;
         if (!sheet) continue;
-        for (const SpriteSheet::Frame& frame : sheet->frames) sizes_.emplace(frame.name, frame.originalSize);
+        if (sheet->textureSize) textureSizes_.emplace(sheet->textureFileName, *sheet->textureSize);
+        for (const SpriteSheet::Frame& frame : sheet->frames) frameSizes_.emplace(frame.name, frame.originalSize);
     }
 }
 

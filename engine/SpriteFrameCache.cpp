@@ -1,6 +1,7 @@
 #include "engine/SpriteFrameCache.h"
 
 #include "engine/Log.h"
+#include "engine/SheetIndex.h"
 #include "engine/TextureCache.h"
 
 namespace gx {
@@ -69,7 +70,8 @@ SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) {
 
 SpriteFrame* SpriteFrameCache::spriteFrameOrPlaceholder(const std::string& name) {
     if (SpriteFrame* frame = spriteFrameByName(name)) return frame;
-    return SpriteFrame::createPlaceholder(name, packageSheets_.originalSizeOf(name).value_or(kPlaceholderSize));
+    const Size size = SheetIndex::instance().originalSizeOf(name).value_or(kPlaceholderSize);
+    return SpriteFrame::createPlaceholder(name, size);
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
@@ -89,7 +91,6 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
 void SpriteFrameCache::removeSpriteFrames() {
     frames_.clear();
     reportedMissing_.clear();
-    packageSheets_.clear();
 }
 
 }  // namespace gx

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/Ref.h"
-#include "engine/SheetIndex.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteSheet.h"
 #include "engine/Texture2D.h"
@@ -37,7 +36,7 @@ public:
     void removeSpriteFrameByName(const std::string& name);
     // Drops the frames nobody but the cache holds.
     void removeUnusedSpriteFrames();
-    // Empties the cache and forgets the names reported missing and the package's sheet sizes.
+    // Empties the cache and forgets the names reported missing.
     void removeSpriteFrames();
 
 private:
@@ -51,7 +50,6 @@ private:
 
     std::map<std::string, Entry> frames_;
     std::set<std::string> reportedMissing_;
-    SheetIndex packageSheets_;
 };
 
 }  // namespace gx

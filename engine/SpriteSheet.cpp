@@ -77,7 +77,8 @@ std::string textureNameFor(const std::string& plistName, const Value& metadata) 
 
 }  // namespace
 
-std::optional<SpriteSheet> SpriteSheet::parse(const Value& root, const std::string& plistName) {
+std::optional<SpriteSheet> SpriteSheet::parse(const Value& root, const std::string& plistName,
+                                              BadFrames badFrames) {
     const Value& frames = root.at("frames");
     if (!frames.isDict()) return std::nullopt;
     const Value& metadata = root.at("metadata");
@@ -87,7 +88,7 @@ std::optional<SpriteSheet> SpriteSheet::parse(const Value& root, const std::stri
     for (const auto& [name, entry] : frames.asDict()) {
         if (std::optional<Frame> frame = readFrame(name, entry)) {
             sheet.frames.push_back(*frame);
-        } else {
+        } else if (badFrames == BadFrames::Log) {
             log("SpriteSheet: '%s': cannot read the frame '%s'", plistName.c_str(), name.c_str());
         }
     }

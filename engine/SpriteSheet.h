@@ -25,8 +25,10 @@ struct SpriteSheet {
     std::optional<Size> textureSize;
     std::vector<Frame> frames;
 
-    // Nothing when `root` has no "frames" dict. Entries that cannot be read are logged and left out.
-    static std::optional<SpriteSheet> parse(const Value& root, const std::string& plistName);
+    enum class BadFrames { Log, Skip };
+    // Nothing when `root` has no "frames" dict. Entries that cannot be read are left out (and logged).
+    static std::optional<SpriteSheet> parse(const Value& root, const std::string& plistName,
+                                            BadFrames badFrames = BadFrames::Log);
     // Reads and parses the description `plistName` (a name the file lookup understands); logs a failure.
     static std::optional<SpriteSheet> read(const std::string& plistName);
 };

@@ -7,6 +7,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/SheetIndex.h"
 
 namespace gx {
 namespace {
@@ -50,6 +51,7 @@ Texture2D* TextureCache::findOrAdd(const std::string& path, std::optional<Size> 
         log("TextureCache: no image name given");
         return nullptr;
     }
+    if (!knownSize) knownSize = SheetIndex::instance().textureSizeOf(path);
     return insert(path, knownSize ? *knownSize : sizeFromImageFile(path));
 }
 

@@ -16,8 +16,9 @@ class TextureCache {
 public:
     static TextureCache& instance();
 
-    // The cached texture for `path`, or a new one sized from the PNG header of the file, or 64 x 64 (with a
-    // log line) when the file is missing or unreadable. nullptr for an empty name.
+    // The cached texture for `path`, or a new one sized by a sheet description of the package that names the
+    // image, else by the PNG header of the file, else 64 x 64 (with a log line) when the file is missing or
+    // unreadable. nullptr for an empty name.
     Texture2D* addImage(const std::string& path);
     // As above, but a new texture takes `knownSize`, the size a sheet description gives for the image.
     Texture2D* addImage(const std::string& path, Size knownSize);

@@ -16,15 +16,19 @@ protected:
     SpriteFrameCache& frameCache = SpriteFrameCache::instance();
 };
 
-TEST_F(CachesTest, TextureSizeComesFromThePngHeaderElseIsALoggedFallback) {
+TEST_F(CachesTest, TextureSizeComesFromASheetOrThePngHeaderElseIsALoggedFallback) {
     writePng(package, "wide.png", 300, 120);
     package.write("broken.png", "not an image");
+    writePng(package, "symbols.png", 16, 16);
+    package.write("symbols.plist", sheetPlist(sheetFrame("bell", "{{0,0},{8,8}}", "{8,8}"),
+                                              "<key>size</key><string>{1024,512}</string>"));
     struct Case {
         const char* file;
         Size size;
         const char* logLine;
     };
     const Case cases[] = {
+        {"symbols.png", {1024, 512}, nullptr},
         {"wide.png", {300, 120}, nullptr},
         {"missing.png", {64, 64}, "TextureCache: no image file 'missing.png'; using 64 x 64"},
         {"broken.png", {64, 64}, "TextureCache: 'broken.png' is not a readable PNG image; using 64 x 64"},
