@@ -1,5 +1,7 @@
 #include "engine/Animation.h"
 
+#include <cmath>
+
 #include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
 
@@ -14,9 +16,17 @@ Animation* Animation::create() {
 Animation* Animation::create(const std::vector<SpriteFrame*>& frames, float delayPerUnit, unsigned loops) {
     Animation* animation = create();
     for (SpriteFrame* frame : frames) animation->addSpriteFrame(frame);
-    animation->delayPerUnit_ = delayPerUnit;
+    animation->setDelayPerUnit(delayPerUnit);
     animation->loops_ = loops;
     return animation;
+}
+
+void Animation::setDelayPerUnit(float delay) {
+    if (!std::isfinite(delay) || delay < 0.0f) {
+        log("Animation: a delay of %g s per frame is not usable; using 0", static_cast<double>(delay));
+        delay = 0.0f;
+    }
+    delayPerUnit_ = delay;
 }
 
 void Animation::addSpriteFrame(SpriteFrame* frame) {

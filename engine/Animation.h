@@ -19,7 +19,8 @@ public:
     void addSpriteFrameWithName(const std::string& name);
     const std::vector<RefPtr<SpriteFrame>>& getFrames() const { return frames_; }
     float getDelayPerUnit() const { return delayPerUnit_; }
-    void setDelayPerUnit(float delay) { delayPerUnit_ = delay; }
+    // A negative or non-finite delay logs and counts as 0.
+    void setDelayPerUnit(float delay);
     unsigned getLoops() const { return loops_; }
     void setLoops(unsigned loops) { loops_ = loops; }
     // Whether the sprite shows its frame from before the animation once the animation ends or is stopped.

@@ -1,5 +1,7 @@
 #include "engine/BMFont.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <sstream>
 
@@ -54,9 +56,12 @@ private:
     std::map<std::string, std::string> fields_;
 };
 
+// 0 when the field is absent or holds no number; out-of-range values saturate.
 int intField(const std::map<std::string, std::string>& fields, const std::string& key) {
     const auto it = fields.find(key);
-    return it == fields.end() ? 0 : std::atoi(it->second.c_str());
+    if (it == fields.end()) return 0;
+    const long value = std::strtol(it->second.c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -22,7 +23,7 @@ std::optional<std::vector<float>> numbersIn(const std::string& text, size_t coun
         char* end = nullptr;
         const double number = std::strtod(cursor, &end);
         if (end == cursor) break;
-        if (!std::isfinite(number)) return std::nullopt;
+        if (!(std::fabs(number) <= std::numeric_limits<float>::max())) return std::nullopt;
         numbers.push_back(static_cast<float>(number));
         cursor = end;
     }

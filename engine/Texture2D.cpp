@@ -5,7 +5,13 @@
 namespace gx {
 namespace {
 
-int pixels(float length) { return std::max(0, static_cast<int>(length)); }
+// Far above any real image; keeps a garbled size from overflowing.
+constexpr float kMaxPixels = 65536.0f;
+
+int pixels(float length) {
+    if (!(length > 0.0f)) return 0;
+    return static_cast<int>(std::min(length, kMaxPixels));
+}
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,13 @@ TEST_F(AnimateTest, MissingOrEmptyAnimationHasZeroLengthAndEndsAtOnce) {
         EXPECT_EQ(sprite->numberOfRunningActions(), 0u);
         EXPECT_EQ(sprite->getDisplayFrameName(), "idle");
     }
+
+    // An unusable delay counts as none: the animation jumps to its last frame and ends.
+    sprite->runAction(Animate::create(Animation::create({frame("f0", 10), frame("f1", 11)}, std::nanf(""))));
+    frames(1);
+    EXPECT_EQ(sprite->numberOfRunningActions(), 0u);
+    EXPECT_EQ(sprite->getDisplayFrameName(), "f1");
+    EXPECT_EQ(countLog("Animation: a delay of nan s per frame is not usable; using 0"), 1);
 }
 
 TEST_F(AnimateTest, NonSpriteTargetLogsAndStaysAsItIs) {
