@@ -49,6 +49,8 @@ void LabelBMFont::relayout() {
     setContentSize(layout_.size);
 }
 
-std::string LabelBMFont::describe() const { return Node::describe() + " text=\"" + text_ + "\""; }
+std::string LabelBMFont::describe() const {
+    return Node::describe() + " text=\"" + withEscapedLineBreaks(text_) + "\"";
+}
 
 }  // namespace gx

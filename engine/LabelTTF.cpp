@@ -62,6 +62,8 @@ void LabelTTF::relayout() {
     setContentSize(size);
 }
 
-std::string LabelTTF::describe() const { return Node::describe() + " text=\"" + text_ + "\""; }
+std::string LabelTTF::describe() const {
+    return Node::describe() + " text=\"" + withEscapedLineBreaks(text_) + "\"";
+}
 
 }  // namespace gx

@@ -74,7 +74,7 @@ void Sprite::setTextureRect(const Rect& rect) {
 
 std::string Sprite::describe() const {
     std::string out = Node::describe();
-    if (frame_) out += " frame=" + frame_->getName();
+    if (frame_) out += " frame=" + frame_->getName() + (frame_->isPlaceholder() ? " (missing)" : "");
     return out;
 }
 

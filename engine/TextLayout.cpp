@@ -88,6 +88,18 @@ std::u32string decodeUtf8(std::string_view text) {
     return codes;
 }
 
+std::string withEscapedLineBreaks(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') {
+            out += "\\n";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 TextBlock layoutText(const std::string& text, float maxLineWidth, float lineHeight, TextAlignment alignment,
                      const std::function<float(std::string_view line)>& measure) {
     TextBlock block;

@@ -15,6 +15,9 @@ enum class VerticalTextAlignment { Top, Center, Bottom };
 // The code points of UTF-8 text; each byte that does not start a valid sequence counts as one U+FFFD.
 std::u32string decodeUtf8(std::string_view text);
 
+// The text with each line break written as the two characters \n, for one-line descriptions.
+std::string withEscapedLineBreaks(const std::string& text);
+
 // One line of laid-out text: its UTF-8 text, its width and where it starts from the box's left edge.
 struct TextLine {
     std::string text;

@@ -44,6 +44,7 @@ TEST_F(LabelTest, FontMetricsSizeTwoKernedLinesAndPlaceThemByAlignment) {
         EXPECT_FLOAT_EQ(layout.lines[0].width, 34);
         EXPECT_FLOAT_EQ(layout.lines[0].x, c.firstLineX);
         EXPECT_FLOAT_EQ(layout.lines[1].x, 0);
+        EXPECT_NE(label->describe().find("text=\"AV\\nBB A\""), std::string::npos) << "one line in a dump";
     }
     EXPECT_TRUE(logLines.empty());
 }

@@ -40,6 +40,7 @@ TEST_F(SpriteTest, MissingFrameGivesAPlaceholderSizedByThePackageSheets) {
             EXPECT_EQ(sprite->getContentSize(), c.size);
             EXPECT_EQ(sprite->getDisplayFrameName(), c.name);
             EXPECT_TRUE(sprite->displayFrame()->isPlaceholder());
+            EXPECT_NE(sprite->describe().find("frame=" + std::string(c.name) + " (missing)"), std::string::npos);
             ASSERT_NE(sprite->getTexture(), nullptr);
             scene->addChild(sprite);
         }
