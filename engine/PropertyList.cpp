@@ -98,9 +98,9 @@ private:
     }
 };
 
-// Keeps whitespace-only text (a blank-only string) and does not trim; line ends are normalised as XML
+// Keeps the whitespace-only text of an element that has nothing else (a blank-only string) and does not trim; line ends are normalised as XML
 // requires, which is why the writer sends "\r" as a character reference.
-constexpr unsigned kParseFlags = pugi::parse_default | pugi::parse_ws_pcdata;
+constexpr unsigned kParseFlags = pugi::parse_default | pugi::parse_ws_pcdata_single;
 
 std::optional<Value> parseFrom(const std::string& xml, const std::string& source) {
     pugi::xml_document doc;
