@@ -154,8 +154,19 @@ bool isNonCharacter(std::string_view sequence) { return sequence == "\xEF\xBF\xB
 
 // Appends text as XML character data: markup characters escaped, "\r" as a reference, characters XML
 // forbids dropped and malformed UTF-8 replaced by U+FFFD, so that any reader accepts the file.
+bool needsCare(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte >= 0x80 || c == '&' || c == '<' || c == '>';
+}
+
 void appendEscaped(std::string& out, std::string_view text) {
     for (size_t i = 0; i < text.size();) {
+        // Plain runs are copied whole.
+        size_t plain = i;
+        while (plain < text.size() && !needsCare(text[plain])) ++plain;
+        out.append(text.substr(i, plain - i));
+        i = plain;
+        if (i == text.size()) break;
         const char c = text[i];
         if (static_cast<unsigned char>(c) < 0x80) {
             switch (c) {
