@@ -42,6 +42,8 @@ TEST_F(GoldManagerTest, CreditCarriesTheLevelBonusOnlyWhileALevelUpIsPending) {
         EXPECT_EQ(gold->get_gold(), c.balance) << "pending " << c.pending << ", credit " << c.credit;
         EXPECT_EQ(lobbyBalance->getString(), "1000") << "a credit leaves the labels to the count-up";
     }
+    EXPECT_EQ(countLog("------------------------------------- GOLD PLUS 705032704"), 1)
+        << "the log line carries the low 32 bits of 5000000000";
 }
 
 TEST_F(GoldManagerTest, CountUpReachesTheBalanceOnItsTenthTick) {
