@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <pugixml.hpp>
 
 #include "engine/FileUtils.h"
@@ -20,18 +22,22 @@ class Reader {
 public:
     std::optional<Value> readRoot(const pugi::xml_document& doc) {
         const pugi::xml_node plist = doc.document_element();
-        if (std::strcmp(plist.name(), "plist") != 0) return fail("the root element is <" + std::string(plist.name()) + ">, not <plist>");
+        if (std::strcmp(plist.name(), "plist") != 0) return fail("the root element is <", plist.name(), ">, not <plist>");
         const pugi::xml_node root = firstElement(plist);
         if (!root) return fail("the plist is empty");
-        if (std::strcmp(root.name(), "dict") != 0) return fail("the root is <" + std::string(root.name()) + ">, not <dict>");
+        if (std::strcmp(root.name(), "dict") != 0) return fail("the root is <", root.name(), ">, not <dict>");
         return readValue(root, 0);
     }
 
     std::string error;
 
 private:
-    std::optional<Value> fail(std::string why) {
-        if (error.empty()) error = std::move(why);
+    // Keeps the first reason only; the parts are joined into one text.
+    std::optional<Value> fail(std::string_view why, std::string_view detail = {}, std::string_view rest = {}) {
+        if (error.empty()) {
+            error.reserve(why.size() + detail.size() + rest.size());
+            error.append(why).append(detail).append(rest);
+        }
         return std::nullopt;
     }
 
@@ -61,7 +67,7 @@ private:
     }
 
     std::optional<Value> readValue(pugi::xml_node node, int depth) {
-        if (depth > kMaxDepth) return fail("nesting deeper than " + std::to_string(kMaxDepth) + " levels");
+        if (depth > kMaxDepth) return fail("nesting deeper than ", std::to_string(kMaxDepth), " levels");
         const std::string_view name = node.name();
         if (name == "dict") return readDict(node, depth);
         if (name == "array") return readArray(node, depth);
@@ -71,16 +77,16 @@ private:
         if (name == "real") return Value::real(textOf(node));
         if (name == "true") return Value::boolean(true);
         if (name == "false") return Value::boolean(false);
-        return fail("<" + std::string(name) + "> is not a property-list element");
+        return fail("<", name, "> is not a property-list element");
     }
 
     std::optional<Value> readDict(pugi::xml_node dict, int depth) {
         ValueMap entries;
         for (pugi::xml_node key = firstElement(dict); key; key = nextElement(key)) {
-            if (std::strcmp(key.name(), "key") != 0) return fail("<" + std::string(key.name()) + "> in a <dict> has no <key>");
+            if (std::strcmp(key.name(), "key") != 0) return fail("<", key.name(), "> in a <dict> has no <key>");
             std::string keyText = textOf(key);
             const pugi::xml_node value = nextElement(key);
-            if (!value) return fail("the key '" + keyText + "' has no value");
+            if (!value) return fail("the key '", keyText, "' has no value");
             std::optional<Value> item = readValue(value, depth + 1);
             if (!item) return std::nullopt;
             // Files written here come in key order, so the hint at the end makes most inserts constant time.
