@@ -1,6 +1,9 @@
 #include "engine/Director.h"
 
+#include "engine/AudioEngine.h"
+#include "engine/FileUtils.h"
 #include "engine/Scene.h"
+#include "engine/UserDefault.h"
 
 namespace gx {
 
@@ -66,6 +69,9 @@ void Director::reset() {
     scheduler_.clear();
     ReleasePool::instance().drain();
     // Caches and stores of the engine are emptied here as well.
+    AudioEngine::instance().reset();
+    UserDefault::instance().purge();
+    FileUtils::instance().reset();
     ReleasePool::instance().drain();
     hasView_ = false;
     winSize_ = Size{};

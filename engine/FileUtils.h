@@ -21,15 +21,20 @@ public:
     // An absolute path as is; a relative name in the package directory, then the search paths; when it is
     // nowhere, the package path. A relative name with ".." is refused (empty result, one log line).
     std::string fullPathForFilename(const std::string& name) const;
+    // Whether a regular file is there; a relative name is looked up as above.
     bool isFileExist(const std::string& path) const;
+    // The whole file (a relative name is looked up as above); false and one log line when unreadable.
     bool getStringFromFile(const std::string& path, std::string& out) const;
+    // Writing, removing and renaming take paths as given; each failure logs one line and returns false.
     // Atomic like the property-list write.
     bool writeStringToFile(const std::string& text, const std::string& path) const;
     bool removeFile(const std::string& path) const;
     bool renameFile(const std::string& from, const std::string& to) const;
-    // Names (not paths) of the regular files in `dir` that end with `suffix`, sorted.
+    // Names (not paths) of the regular files in `dir` that end with `suffix`, sorted. A relative `dir` is
+    // taken inside the package directory ("" is the package directory itself).
     std::vector<std::string> listFiles(const std::string& dir, const std::string& suffix) const;
 
+    // Back to no directories and no search paths.
     void reset();
 
 private:

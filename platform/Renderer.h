@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/AudioEngine.h"
+#include "engine/Log.h"
+#include "engine/TouchDispatcher.h"
+#include "platform/Application.h"
+
+namespace slots {
+
+// The native side of the Java renderer, the one object its entry points forward to. It owns the application,
+// steps the engine, turns view touches into engine touches and collects the log and audio lines for the host.
+// Every call comes on the renderer thread.
+class Renderer {
+public:
+    using ApplicationFactory = std::function<std::unique_ptr<Application>()>;
+
+    explicit Renderer(ApplicationFactory factory = createApplication);
+    // Gives the log and the audio engine their previous outlets back.
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Creates the view and launches the application while there is no view; with a view, nothing is reloaded.
+    void init(int width, int height);
+    bool hasApplication() const { return application_ != nullptr; }
+
+    // The calls below log and do nothing (or answer empty) before init.
+    // One frame of the director's animation interval.
+    void renderFrame();
+    void pause();
+    void resume();
+    // `x`, `y` in view coordinates: origin at the top left, y pointing down.
+    void touch(gx::TouchPhase phase, int id, float x, float y);
+    std::string dumpScene() const;
+    // The visible texts of the running scene, one a line.
+    std::string visibleTexts() const;
+    // Taps the node at `tagPath` (see gx::Inspector) in the running scene; false when there is none.
+    bool tapNode(std::string_view tagPath);
+    // The lines logged and played since the last call, "log: " or "audio: " first, in the order they happened.
+    std::vector<std::string> drainEvents();
+
+private:
+    bool requireApplication(const char* call) const;
+    void captureEvents();
+
+    ApplicationFactory factory_;
+    std::unique_ptr<Application> application_;
+    std::vector<std::string> events_;
+    bool capturing_ = false;
+    gx::LogSink previousLogSink_;
+    gx::AudioEngine::Listener previousAudioListener_;
+};
+
+}  // namespace slots
