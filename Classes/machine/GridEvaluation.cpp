@@ -10,8 +10,8 @@ void GridEvaluation::evaluate(const SymbolGrid& grid, int reels, int rows, const
     anticipate(grid, reels, rows, group);
 }
 
-void GridEvaluation::readLines(const SymbolGrid& grid, int reels, int rows, const std::vector<LineRows>& lines,
-                               int activeLines, int wildMinRun) {
+void GridEvaluation::readLines(const SymbolGrid& grid, int reels, [[maybe_unused]] int rows,
+                               const std::vector<LineRows>& lines, int activeLines, int wildMinRun) {
     assert(activeLines >= 0 && activeLines <= static_cast<int>(lines.size()));
     lines_.resize(static_cast<size_t>(activeLines));
     fiveOfAKind_ = false;

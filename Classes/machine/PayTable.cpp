@@ -69,6 +69,18 @@ LinePay payLine(const PayTable& table, const LineReading& left, const LineReadin
     return result;
 }
 
+int64_t payLines(const PayTable& table, const std::vector<GridEvaluation::Line>& lines, bool doublesWildLines,
+                 int64_t lineBet, std::vector<LinePay>& pays) {
+    pays.resize(lines.size());
+    int64_t sum = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const GridEvaluation::Line& line = lines[i];
+        pays[i] = payLine(table, line.left, line.right, line.wildOnLine, doublesWildLines, lineBet);
+        sum += pays[i].pay;
+    }
+    return sum;
+}
+
 int64_t spinWin(const SpinWinFacts& facts, const MachineGroup& group, const std::vector<int>& scatterCoins) {
     int64_t win = facts.lineWins * boostFactor(facts.boostKind);
     if (group.paysScatters && facts.scatterCount >= 1) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "machine/GridEvaluation.h"
 #include "machine/LineReading.h"
 #include "machine/MachineGroup.h"
 
@@ -36,6 +37,10 @@ struct LinePay {
 // that double wild lines when a wild lay on the line and the paying reading is not itself a run of wilds.
 LinePay payLine(const PayTable& table, const LineReading& left, const LineReading& right, bool wildOnLine,
                 bool doublesWildLines, int64_t lineBet);
+
+// Pays every line of an evaluation (one entry per line in `pays`) and returns their sum.
+int64_t payLines(const PayTable& table, const std::vector<GridEvaluation::Line>& lines, bool doublesWildLines,
+                 int64_t lineBet, std::vector<LinePay>& pays);
 
 // What the whole spin's win depends on beyond its line pays.
 struct SpinWinFacts {
