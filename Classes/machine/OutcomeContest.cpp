@@ -35,7 +35,8 @@ void OutcomeContest::open(int regularCount, int reels, int rows, MachineGroup gr
         gx::log("Outcome draw: %d regular symbols configured, only symbols 1 to %d are drawn", regularCount,
                 kMaxRegularCode);
     }
-    regularCount_ = std::clamp(regularCount, 0, kMaxRegularCode);
+    listedRegular_ = std::max(regularCount, 0);
+    regularCount_ = std::min(listedRegular_, kMaxRegularCode);
     reels_ = std::clamp(reels, 1, kMaxReels);
     rows_ = std::clamp(rows, 1, kMaxRows);
     group_ = group;
@@ -49,7 +50,7 @@ void OutcomeContest::loadWeights(const std::vector<int>& list) {
         weights_[slot] = slot < regularCount_ ? weightAt(list, slot) : 0;
     }
     for (int slot = kWildSlot; slot < kSlots; ++slot) {
-        weights_[slot] = weightAt(list, regularCount_ + slot - kWildSlot);
+        weights_[slot] = weightAt(list, listedRegular_ + slot - kWildSlot);
     }
 }
 

@@ -34,9 +34,11 @@ public:
 
     static int codeOfSlot(int slot);
 
-    // Sets the machine's shape and starts a clean spin. N is cut to 15; reels and rows to the grid's size.
+    // Sets the machine's shape and starts a clean spin. Only symbols 1 to 15 draw; reels and rows are cut to
+    // the grid's size.
     void open(int regularCount, int reels, int rows, MachineGroup group);
-    // Loads the weights of a list; missing entries weigh 0.
+    // Loads the weights of a list of the configured N regular weights and the five special ones; missing
+    // entries weigh 0.
     void loadWeights(const std::vector<int>& list);
 
     // Decides `cell` (row cell / reels, reel cell % reels): runs contests until the winner is a code that its
@@ -69,6 +71,8 @@ private:
     int fallbackSlot(int reel);
     void count(int code);
 
+    // N as configured, which places the special weights in a list, and the symbols that draw.
+    int listedRegular_ = 0;
     int regularCount_ = 0;
     int reels_ = kMaxReels;
     int rows_ = kMaxRows;

@@ -221,11 +221,11 @@ TEST(OutcomeContest, WeightListsFillTheSlotsAndMissingEntriesWeighNothing) {
     const std::array<int, 20> padded = {5, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(shortList.weights(), padded);
 
-    std::vector<int> many(30, 50);
-    many[15] = 7;  // the wild of a 15-symbol list
+    std::vector<int> many(25, 50);
+    many[20] = 7;  // the wild of a 20-symbol list
     OutcomeContest wide = contestFor(1, many, 20);
     EXPECT_EQ(wide.regularCount(), 15);
-    EXPECT_EQ(wide.weights()[OutcomeContest::kWildSlot], 7);
+    EXPECT_EQ(wide.weights()[OutcomeContest::kWildSlot], 7) << "the list's own layout places the wild";
     EXPECT_EQ(log.countContaining("20 regular symbols configured"), 1);
 }
 
