@@ -8,7 +8,10 @@ constexpr double kTimeEpsilon = 1e-7;
 
 }  // namespace
 
-void Action::startWithTarget(Node* target) { target_ = target; }
+void Action::startWithTarget(Node* target) {
+    target_ = target;
+    ++startCount_;
+}
 
 void Action::stop() { target_ = nullptr; }
 

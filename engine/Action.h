@@ -20,6 +20,10 @@ public:
 
     Node* getTarget() const { return target_; }
     bool isStopped() const { return target_ == nullptr; }
+    // Counts the starts of this action. An action that steps others notes the count before each child step: a
+    // call-back may have stopped it, or stopped it and run it again, and then the old step must end at once.
+    unsigned getStartCount() const { return startCount_; }
+    bool isStoppedSince(unsigned startCount) const { return isStopped() || startCount_ != startCount; }
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
@@ -35,16 +39,23 @@ protected:
 
 private:
     int tag_ = kInvalidTag;
+    unsigned startCount_ = 0;
+};
+
+// An action that ends by itself: the kind a sequence, spawn or repeat is made of.
+class FiniteTimeAction : public Action {
+protected:
+    FiniteTimeAction() = default;
 };
 
 // An action with a duration that reports its progress as a fraction from 0 to 1. Durations of zero or below
 // finish at the first step.
-class ActionInterval : public Action {
+class ActionInterval : public FiniteTimeAction {
 public:
     void startWithTarget(Node* target) override;
     bool step(double& dt) override;
     double getDuration() const override { return duration_; }
-    double getElapsed() const { return elapsed_; }
+    virtual double getElapsed() const { return elapsed_; }
     // Sets the state for progress `t` (0 at the start, exactly 1 at the end).
     virtual void update(float t) = 0;
 
@@ -57,7 +68,7 @@ private:
 };
 
 // An action that happens at once, using no time.
-class ActionInstant : public Action {
+class ActionInstant : public FiniteTimeAction {
 public:
     bool step(double& dt) override;
     virtual void execute() = 0;

@@ -1,0 +1,7 @@
+#include "engine/DelayTime.h"
+
+namespace gx {
+
+DelayTime* DelayTime::create(double duration) { return adopt(new DelayTime(duration)); }
+
+}  // namespace gx

@@ -1,0 +1,7 @@
+#include "engine/FadeIn.h"
+
+namespace gx {
+
+FadeIn* FadeIn::create(double duration) { return adopt(new FadeIn(duration)); }
+
+}  // namespace gx
