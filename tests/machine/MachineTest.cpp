@@ -1,5 +1,12 @@
 #include "MachineTest.h"
 
+#include "machine/BigWinManager.h"
+#include "machine/GameManager.h"
+#include "machine/LinesManager.h"
+#include "machine/PodshetWin.h"
+#include "machine/RandomSymbol.h"
+#include "machine/SlotsGame.h"
+#include "shell/GoldManager.h"
 #include "shell/ParseManagerPlus.h"
 #include "shell/SM.h"
 #include "shell/UserSettings.h"
@@ -7,20 +14,53 @@
 namespace machine_test {
 
 void MachineTest::SetUp() {
-    ShellTest::SetUp();
-    UserSettings* settings = UserSettings::shared();
-    parsePlus = ParseManagerPlus::create();
-    scene->addChild(parsePlus);
-    SM::shared()->crPP(parsePlus);
-    parsePlus->openGame(settings->getStringForKey("ALL_set_number"), settings->getStringForKey("ALL_set_level"),
-                        settings->getIntegerForKey("ALL_set_kol"), settings->getStringForKey("ALL_reklama"),
-                        settings->getStringForKey("ALL_stavka_array"), settings->getStringForKey("ALL_inAppSettings"),
-                        0, settings->getStringForKey("ALL_set_balance"));
+    EconomyTest::SetUp();
+    gx::setPlatform(&draws);
 }
 
 const KorobkaConfig& MachineTest::openConfig(int number) {
-    parsePlus->openKorobka(number);
-    return parsePlus->machine;
+    config->openKorobka(number);
+    return config->machine;
+}
+
+void MachineTest::openMachine(int number) {
+    SM* sm = SM::shared();
+    openConfig(number);
+    machineScene = gx::Node::create();
+    scene->addChild(machineScene);
+
+    slots = SlotsGame::create();
+    machineScene->addChild(slots, -9);
+    sm->crSlots(slots);
+    game = GameManager::create();
+    machineScene->addChild(game);
+    sm->crGM(game);
+    game->initGM(number);
+    generator = RandomSymbol::create();
+    machineScene->addChild(generator);
+    generator->initRandomManager();
+    podshet = PodshetWin::create();
+    machineScene->addChild(podshet);
+    sm->crPodshet(podshet);
+    podshet->initPodshet(number);
+    game->generator = generator;
+    game->winCounter = podshet;
+    lines = LinesManager::create();
+    machineScene->addChild(lines);
+    sm->crLine(lines);
+    lines->initWinLengths(game->lineCount);
+    gold->initGoldManagerSlot();
+    bigWin = BigWinManager::create();
+    machineScene->addChild(bigWin, 15);
+    sm->crBW(bigWin);
+    generator->openKorobka(number);
+}
+
+void MachineTest::endScriptedStart() { UserSettings::shared()->setBoolForKey("USER_SETTING_1", false); }
+
+void MachineTest::paidSpin() {
+    gold->Gold_minus();
+    game->startGame();
 }
 
 }  // namespace machine_test

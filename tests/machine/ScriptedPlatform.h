@@ -8,14 +8,17 @@
 
 namespace machine_test {
 
-// A platform whose outcome draws come from a script. Once the script is used up every draw gives
-// `fallback`, and `taken` keeps counting, so a test can tell how many numbers a step consumed.
+// A platform whose outcome draws come from a script, and once the script is used up from a seeded stream
+// (xorshift32), so a test can fix the draws it cares about and leave the rest to chance it can repeat.
+// `taken` counts every outcome draw; the cosmetic stream answers `cosmeticValue`.
 class ScriptedPlatform : public gx::Platform {
 public:
+    explicit ScriptedPlatform(uint32_t seed = 2463534242u) : state_(seed ? seed : 1u) {}
+
     void script(std::initializer_list<uint32_t> values) { queue.insert(queue.end(), values); }
     uint32_t arc4random() override {
         ++taken;
-        if (queue.empty()) return fallback;
+        if (queue.empty()) return nextSeeded();
         const uint32_t value = queue.front();
         queue.pop_front();
         return value;
@@ -26,25 +29,19 @@ public:
     }
 
     std::deque<uint32_t> queue;
-    uint32_t fallback = 0;
     int taken = 0;
     uint32_t cosmeticValue = 0;
     int cosmeticTaken = 0;
-};
 
-// A platform with a seeded stream (xorshift32) in place of the system's generator, for many spins.
-class SeededPlatform : public gx::Platform {
-public:
-    explicit SeededPlatform(uint32_t seed) : state(seed ? seed : 1u) {}
-    uint32_t arc4random() override {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        return state;
+private:
+    uint32_t nextSeeded() {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 17;
+        state_ ^= state_ << 5;
+        return state_;
     }
-    uint32_t arc4randomCosmetic() override { return 0; }
 
-    uint32_t state;
+    uint32_t state_;
 };
 
 }  // namespace machine_test
