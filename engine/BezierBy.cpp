@@ -4,9 +4,7 @@
 
 namespace gx {
 
-BezierBy* BezierBy::create(double duration, const BezierConfig& curve) {
-    return adopt(new BezierBy(duration, curve));
-}
+BezierBy* BezierBy::create(double duration, const BezierConfig& curve) { return adopt(new BezierBy(duration, curve)); }
 
 void BezierBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);

@@ -2,8 +2,6 @@
 
 namespace gx {
 
-BezierTo* BezierTo::create(double duration, const BezierConfig& curve) {
-    return adopt(new BezierTo(duration, curve));
-}
+BezierTo* BezierTo::create(double duration, const BezierConfig& curve) { return adopt(new BezierTo(duration, curve)); }
 
 }  // namespace gx

@@ -51,6 +51,8 @@ private:
 
     // All character data of the element, exactly as written (split text and CDATA sections are joined).
     static std::string textOf(pugi::xml_node element) {
+        const pugi::xml_node only = element.first_child();
+        if (only && !only.next_sibling() && only.type() == pugi::node_pcdata) return only.value();
         std::string text;
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) text += child.value();
@@ -81,7 +83,12 @@ private:
             if (!value) return fail("the key '" + keyText + "' has no value");
             std::optional<Value> item = readValue(value, depth + 1);
             if (!item) return std::nullopt;
-            entries.insert_or_assign(std::move(keyText), std::move(*item));
+            // Files written here come in key order, so the hint at the end makes most inserts constant time.
+            if (!entries.empty() && entries.rbegin()->first < keyText) {
+                entries.emplace_hint(entries.end(), std::move(keyText), std::move(*item));
+            } else {
+                entries.insert_or_assign(std::move(keyText), std::move(*item));
+            }
             key = value;
         }
         return Value::dict(std::move(entries));
@@ -98,9 +105,9 @@ private:
     }
 };
 
-// Keeps whitespace-only text (a blank-only string) and does not trim; line ends are normalised as XML
+// Keeps the whitespace-only text of an element that has nothing else (a blank-only string) and does not trim; line ends are normalised as XML
 // requires, which is why the writer sends "\r" as a character reference.
-constexpr unsigned kParseFlags = pugi::parse_default | pugi::parse_ws_pcdata;
+constexpr unsigned kParseFlags = pugi::parse_default | pugi::parse_ws_pcdata_single;
 
 std::optional<Value> parseFrom(const std::string& xml, const std::string& source) {
     pugi::xml_document doc;
@@ -154,8 +161,19 @@ bool isNonCharacter(std::string_view sequence) { return sequence == "\xEF\xBF\xB
 
 // Appends text as XML character data: markup characters escaped, "\r" as a reference, characters XML
 // forbids dropped and malformed UTF-8 replaced by U+FFFD, so that any reader accepts the file.
+bool needsCare(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte >= 0x80 || c == '&' || c == '<' || c == '>';
+}
+
 void appendEscaped(std::string& out, std::string_view text) {
     for (size_t i = 0; i < text.size();) {
+        // Plain runs are copied whole.
+        size_t plain = i;
+        while (plain < text.size() && !needsCare(text[plain])) ++plain;
+        out.append(text.substr(i, plain - i));
+        i = plain;
+        if (i == text.size()) break;
         const char c = text[i];
         if (static_cast<unsigned char>(c) < 0x80) {
             switch (c) {
@@ -241,6 +259,14 @@ void appendElement(std::string& out, int depth, const char* tag, std::string_vie
 
 void appendValue(std::string& out, const Value& value, int depth);
 
+constexpr const char* kDocumentEnd = "</plist>\n";
+
+std::string documentStart() {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+           "<plist version=\"1.0\">\n";
+}
+
 void appendDict(std::string& out, const ValueMap& entries, int depth) {
     appendIndent(out, depth);
     if (entries.empty()) {
@@ -303,16 +329,20 @@ bool PropertyList::write(const Value& root, const std::string& path) {
         log("PropertyList: not writing '%s': the root is not a dict", path.c_str());
         return false;
     }
-    return FileUtils::instance().writeStringToFile(toXml(root), path);
+    return write(root.asDict(), path);
+}
+
+bool PropertyList::write(const ValueMap& root, const std::string& path) {
+    std::string out = documentStart();
+    appendDict(out, root, 0);
+    out += kDocumentEnd;
+    return FileUtils::instance().writeStringToFile(out, path);
 }
 
 std::string PropertyList::toXml(const Value& root) {
-    std::string out =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-        "<plist version=\"1.0\">\n";
+    std::string out = documentStart();
     appendValue(out, root, 0);
-    out += "</plist>\n";
+    out += kDocumentEnd;
     return out;
 }
 

@@ -25,6 +25,16 @@ void touch(gx::TouchPhase phase, jint id, jfloat x, jfloat y) {
 
 extern "C" {
 
+// Called on the renderer thread before nativeInit.
+JNIEXPORT void JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativeSetDirectories(JNIEnv* env, jclass,
+                                                                                       jstring packageDir,
+                                                                                       jstring writableDir) {
+    const std::optional<std::string> package = slots::jni::toUtf8(env, packageDir, "nativeSetDirectories");
+    const std::optional<std::string> writable = slots::jni::toUtf8(env, writableDir, "nativeSetDirectories");
+    if (!package || !writable) return;
+    renderer().setDirectories(*package, *writable);
+}
+
 // Called on the renderer thread once its surface exists (again after the surface is re-created).
 JNIEXPORT void JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativeInit(JNIEnv*, jclass, jint width,
                                                                              jint height) {

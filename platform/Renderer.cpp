@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Inspector.h"
 #include "engine/Scene.h"
 
@@ -22,6 +23,12 @@ void Renderer::captureEvents() {
     previousLogSink_ = gx::setLogSink([this](const std::string& line) { events_.push_back("log: " + line); });
     previousAudioListener_ = gx::AudioEngine::instance().setListener(
         [this](const std::string& line) { events_.push_back("audio: " + line); });
+}
+
+void Renderer::setDirectories(const std::string& packageDir, const std::string& writableDir) {
+    gx::FileUtils& files = gx::FileUtils::instance();
+    files.setPackageDirectory(packageDir);
+    files.setWritableDirectory(writableDir);
 }
 
 void Renderer::init(int width, int height) {

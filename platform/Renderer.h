@@ -26,6 +26,8 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    // Where the app's shipped files are and where it may write; given by the platform before init.
+    void setDirectories(const std::string& packageDir, const std::string& writableDir);
     // Creates the view and launches the application while there is no view; with a view, nothing is reloaded.
     void init(int width, int height);
     bool hasApplication() const { return application_ != nullptr; }

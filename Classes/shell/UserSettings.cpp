@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kFileName = "gameSettings.plist";
 constexpr const char* kUnreadableSuffix = ".bad";
 
-// The store's dictionary; empty until the first inizialize().
+// The store's dictionary; absent until the first inizialize().
 std::optional<gx::ValueMap> data;
 
 const std::string* storedText(const std::string& key) {
@@ -90,7 +90,7 @@ bool UserSettings::inizialize() {
         data.emplace();
         return false;
     }
-    data = root->asDict();
+    data = std::move(*root).takeDict();
     gx::log("Settings file found");
     return true;
 }
@@ -99,7 +99,7 @@ void UserSettings::flush() {
     if (!data) return;
     const std::string path = filePath();
     gx::log("%s путь падает", path.c_str());
-    if (!gx::PropertyList::write(gx::Value::dict(*data), path)) {
+    if (!gx::PropertyList::write(*data, path)) {
         gx::log("Settings file not written, the previous one stays: %s", path.c_str());
     }
 }

@@ -163,7 +163,7 @@ TEST_F(PropertyListTest, MalformedTextIsRepairedSoTheFileStaysReadable) {
 
 TEST_F(PropertyListTest, AnythingButADictPlistReadsAsNothingWithOneLogLine) {
     std::string deep;
-    for (int i = 0; i < 1000; ++i) deep += "<array>";
+    for (int i = 0; i < 1000; ++i) deep = "<array>" + deep + "</array>";
     struct Case {
         const char* what;
         std::string text;
@@ -180,7 +180,7 @@ TEST_F(PropertyListTest, AnythingButADictPlistReadsAsNothingWithOneLogLine) {
         {"a value without a key", "<plist><dict><string>a</string></dict></plist>"},
         {"an unknown element", "<plist><dict><key>a</key><colour>red</colour></dict></plist>"},
         {"an unknown element in an array", "<plist><dict><key>a</key><array><colour/></array></dict></plist>"},
-        {"nesting beyond reason", "<plist><dict><key>a</key>" + deep},
+        {"nesting beyond reason", "<plist><dict><key>a</key>" + deep + "</dict></plist>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

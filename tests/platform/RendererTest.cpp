@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/Layer.h"
 #include "engine/Scene.h"
+#include "engine/Touch.h"
 #include "platform/Application.h"
 #include "platform/Renderer.h"
 
@@ -158,6 +162,56 @@ TEST_F(RendererTest, InspectionSeesTheRunningScene) {
     EXPECT_TRUE(renderer->tapNode("5"));
     EXPECT_EQ(renderer->visibleTexts(), "SPIN\nBalance 1000");
     EXPECT_EQ(renderer->drainEvents(), (Lines{"log: launched", "audio: playBackgroundMusic lobby.mp3 loop=1"}));
+}
+
+// A layer that claims every touch and writes where it arrived, in engine coordinates.
+class TouchRecorder : public gx::Layer {
+public:
+    static TouchRecorder* create(Lines& seen) {
+        auto* layer = new TouchRecorder(seen);
+        layer->init();
+        layer->setTouchEnabled(true);
+        layer->autorelease();
+        return layer;
+    }
+    bool onTouchBegan(gx::Touch* touch) override { return note("began", touch); }
+    void onTouchEnded(gx::Touch* touch) override { note("ended", touch); }
+
+private:
+    explicit TouchRecorder(Lines& seen) : seen_(seen) {}
+    bool note(const char* phase, gx::Touch* touch) {
+        char line[64];
+        std::snprintf(line, sizeof line, "%s %d (%.0f,%.0f)", phase, touch->getId(),
+                      static_cast<double>(touch->getLocation().x), static_cast<double>(touch->getLocation().y));
+        seen_.push_back(line);
+        return true;
+    }
+    Lines& seen_;
+};
+
+TEST_F(RendererTest, DirectoriesReachTheFileUtilities) {
+    renderer = std::make_unique<Renderer>();
+    const std::string writable = ::testing::TempDir() + "renderer-data";
+    renderer->setDirectories("/opt/package", writable);
+    EXPECT_EQ(gx::FileUtils::instance().getPackageDirectory(), "/opt/package/");
+    EXPECT_EQ(gx::FileUtils::instance().getWritablePath(), writable + "/");
+}
+
+TEST_F(RendererTest, ViewTouchesArriveFlippedOnTheNextFrameAndTapsHitTheNodeCentre) {
+    makeRecordingRenderer();
+    renderer->init(1024, 768);
+    Lines seen;
+    gx::Director::instance().getRunningScene()->addChild(TouchRecorder::create(seen));
+    renderer->touch(gx::TouchPhase::Began, 2, 100.0f, 8.0f);  // near the top edge of the view
+    renderer->touch(gx::TouchPhase::Ended, 2, 100.0f, 8.0f);
+    EXPECT_TRUE(seen.empty());
+    renderer->renderFrame();
+    EXPECT_EQ(seen, (Lines{"began 2 (100,760)", "ended 2 (100,760)"}));
+
+    seen.clear();
+    ASSERT_TRUE(renderer->tapNode("5"));  // 100 x 40 at the origin
+    renderer->renderFrame();
+    EXPECT_EQ(seen, (Lines{"began 0 (50,20)", "ended 0 (50,20)"}));
 }
 
 }  // namespace

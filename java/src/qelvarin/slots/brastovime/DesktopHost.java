@@ -79,6 +79,7 @@ public final class DesktopHost {
         }
         print("host: library " + (options.library == null ? "slots (library path)" : options.library));
         print("host: package " + options.packageDir + " data " + options.dataDir);
+        SlotsRenderer.nativeSetDirectories(options.packageDir.toString(), options.dataDir.toString());
         SlotsRenderer.nativeInit(WIDTH, HEIGHT);
         int version = SlotsRenderer.nativeJniVersion();
         print("jni: version " + (version >> 16) + "." + (version & 0xffff));

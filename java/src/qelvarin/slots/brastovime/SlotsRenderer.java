@@ -16,6 +16,9 @@ public final class SlotsRenderer {
         }
     }
 
+    /** Tells the native side where the shipped files are and where it may write; call before nativeInit. */
+    public static native void nativeSetDirectories(String packageDir, String writableDir);
+
     /** Creates the view and launches the application; once a view exists, nothing is reloaded. */
     public static native void nativeInit(int width, int height);
 
