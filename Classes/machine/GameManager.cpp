@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <optional>
+#include <vector>
 
 #include "engine/Log.h"
 #include "machine/BigWinManager.h"
@@ -84,9 +85,8 @@ void GameManager::awardFreeSpins() {
         const ParseManagerPlus* parsePlus = SM::shared()->returnPrPlus();
         const std::vector<int> none;
         const std::vector<int>& parsed = parsePlus ? parsePlus->machine.scatterSpins : none;
-        for (size_t k = 0; k < 3; ++k) {
-            gx::log("%d , %d", k < scatterFreeSpins.size() ? scatterFreeSpins[k] : 0, k < parsed.size() ? parsed[k] : 0);
-        }
+        auto entry = [](const std::vector<int>& list, size_t k) { return k < list.size() ? list[k] : 0; };
+        for (size_t k = 0; k < 3; ++k) gx::log("%d , %d", entry(scatterFreeSpins, k), entry(parsed, k));
         gx::log("ololo");
     }
     gx::log("SCATTER GAME %d", freeSpinsLeft);

@@ -58,9 +58,6 @@ public:
     int cellCount() const { return reels_ * rows_; }
     const std::array<int, kSlots>& weights() const { return weights_; }
     const std::array<uint32_t, kSlots>& draws() const { return draws_; }
-    int scatterCount() const { return scatterCount_; }
-    int bonusCount() const { return bonusCount_; }
-    int wildCount() const { return wildCount_; }
 
 private:
     bool slotDraws(int slot) const;

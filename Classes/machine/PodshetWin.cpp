@@ -44,7 +44,8 @@ void PodshetWin::proverka(int activeLines) {
     const SpinWinFacts facts{lineWins, BoostCharms::shared()->getBoostGame(), game->scatterCount, gold->get_stavka(),
                              game->freeSpinSession};
     win = spinWin(facts, group_, scatterCoins);
-    gx::log("WIN!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!! %lld ", static_cast<long long>(win));
+    gx::log("WIN!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!! %lld ",
+            static_cast<long long>(win));
     if (BigWinManager* bigWin = sm->returnBigWin()) bigWin->is_big_win(win);
     if (LevelManager* level = sm->returnLevelM()) {
         const int64_t totalBet = gold->get_stavka();

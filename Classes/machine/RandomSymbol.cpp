@@ -1,6 +1,7 @@
 #include "machine/RandomSymbol.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -56,17 +57,19 @@ void RandomSymbol::openKorobka(int machineNumber) {
 int RandomSymbol::random_symbol() {
     // Not opened on a machine: nothing to decide.
     if (cellCount_ == 0) return 1;
-    if (cellIndex_ == 0 && scriptedStartRuns() && activeLines() >= kScriptedStartLines) runScriptedStep();
+    if (cellIndex_ == 0) startSpin();
     const int preset = contest_.presetAt(cellIndex_);
     if (preset != kDrawnCell) {
         finishCell(false);
         return preset;
     }
-    if (scriptedStartRuns()) contest_.shutOutSpecials();
+    if (scriptedStart_) contest_.shutOutSpecials();
     const int code = contest_.drawCell(cellIndex_, gx::platform());
     finishCell(true);
     return code;
 }
+
+void RandomSymbol::setStoreFlush(std::function<void()> flush) { storeFlush_ = std::move(flush); }
 
 void RandomSymbol::setBalance() {
     UserSettings* settings = UserSettings::shared();
@@ -77,7 +80,21 @@ void RandomSymbol::setBalance() {
     if (step.choice == 0) contest_.loadWeights(firstTable_);
     if (step.choice == 1) contest_.loadWeights(secondTable_);
     settings->setIntegerForKey("USER_SETTING", step.nextPosition);
-    settings->flush();
+    if (storeFlush_) {
+        storeFlush_();
+    } else {
+        settings->flush();
+    }
+}
+
+// Nothing but the spin itself changes the scripted start's keys while its cells are decided, so whether it
+// runs is read once, after its step.
+void RandomSymbol::startSpin() {
+    scriptedStart_ = scriptedStartRuns();
+    if (scriptedStart_ && activeLines() >= kScriptedStartLines) {
+        runScriptedStep();
+        scriptedStart_ = scriptedStartRuns();
+    }
 }
 
 void RandomSymbol::runScriptedStep() {

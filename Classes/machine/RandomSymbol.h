@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/Node.h"
@@ -23,11 +24,15 @@ public:
     int random_symbol();
     // Moves the schedule on and loads the weights of the next spin (not while the scripted start runs).
     void setBalance();
+    // Replaces the settings store's flush after a schedule step (an empty function restores it): a benchmark
+    // of the spin's arithmetic alone keeps the file out.
+    void setStoreFlush(std::function<void()> flush);
 
     const OutcomeContest& contest() const { return contest_; }
     int cellIndex() const { return cellIndex_; }
 
 private:
+    void startSpin();
     void runScriptedStep();
     void finishCell(bool drawn);
     static void reportShortWeightList(const std::vector<int>& list, const char* key, int regularCount);
@@ -37,4 +42,6 @@ private:
     OutcomeContest contest_;
     std::vector<int> firstTable_;
     std::vector<int> secondTable_;
+    bool scriptedStart_ = false;
+    std::function<void()> storeFlush_;
 };

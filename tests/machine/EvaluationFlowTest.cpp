@@ -60,6 +60,8 @@ TEST_F(EvaluationFlow, ScattersPayCoinsAwardSpinsAndAnticipateOnMachineTwo) {
     EXPECT_EQ(slots->seriesFreeSpins, 7);
     EXPECT_TRUE(slots->anticipateReel2 && slots->anticipateReel3 && slots->anticipateReel4 &&
                 slots->anticipateReel5);
+    EXPECT_TRUE(game->specialMarks()[1][0] && game->specialMarks()[1][2] && game->specialMarks()[1][4]);
+    EXPECT_FALSE(game->specialMarks()[1][1]);
     EXPECT_EQ(level->getLevelExp(), 25) << "experience is the total bet";
     EXPECT_EQ(countLog("SCATTER PODSHET 3"), 1);
     EXPECT_EQ(countLog("SCATTER GAME 7"), 1);
