@@ -1,7 +1,8 @@
 // One spin of each machine on its factory configuration: the outcome generator, the grid's evaluation and the
 // win count, first with the settings file kept out (the store stays in memory, the schedule's flush does
 // nothing), then with the real save of the spin. Each reports the outcome draws a spin takes; BM_OutcomeDraw
-// gives the cost of one draw, so their product over the spin's time is the draws' share.
+// gives the cost of one draw, so their product over the spin's time is the draws' share, and
+// BM_SpinWithCheapDraws runs the same spin on a stream that costs next to nothing.
 //
 // Given --rtp N, the program plays N spins of every machine instead (scripted start off, schedule from
 // position 0, all lines, line bet 1, base spins only: free spins and bonus games are counted, not played)
@@ -50,6 +51,21 @@ public:
         return gx::Platform::arc4random();
     }
     uint64_t draws = 0;
+};
+
+// A stand-in for the system's draws that costs next to nothing (xorshift32), to show what a spin costs
+// besides its draws.
+class CheapPlatform : public gx::Platform {
+public:
+    uint32_t arc4random() override {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 17;
+        state_ ^= state_ << 5;
+        return state_;
+    }
+
+private:
+    uint32_t state_ = 2463534242u;
 };
 
 // A launched game in a folder of its own (the first run's factory configuration, the economy's services, the
@@ -182,6 +198,22 @@ BENCHMARK(BM_Spin)->DenseRange(1, kMachines)->Unit(benchmark::kMicrosecond);
 
 void BM_SpinWithSave(benchmark::State& state) { runSpins(state, true); }
 BENCHMARK(BM_SpinWithSave)->DenseRange(1, kMachines)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_SpinWithCheapDraws(benchmark::State& state) {
+    CheapPlatform cheap;
+    gx::Platform* previous = gx::setPlatform(&cheap);
+    {
+        SpinningGame game(static_cast<int>(state.range(0)));
+        game.keepFileOut();
+        for (auto _ : state) {
+            game.spin();
+            game.game().freeSpinsLeft = 0;
+        }
+        state.SetItemsProcessed(state.iterations());
+    }
+    gx::setPlatform(previous);
+}
+BENCHMARK(BM_SpinWithCheapDraws)->DenseRange(1, kMachines)->Unit(benchmark::kMicrosecond);
 
 void BM_OutcomeDraw(benchmark::State& state) {
     gx::Platform& platform = gx::platform();
