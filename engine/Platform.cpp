@@ -24,6 +24,8 @@ std::tm Platform::gmtime(std::time_t t) {
 
 uint32_t Platform::arc4random() { return ::arc4random(); }
 
+uint32_t Platform::arc4randomCosmetic() { return ::arc4random(); }
+
 void Platform::srand48(long seed) { ::srand48(seed); }
 
 long Platform::lrand48() { return ::lrand48(); }

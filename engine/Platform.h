@@ -13,6 +13,10 @@ public:
     virtual std::time_t time();
     virtual std::tm gmtime(std::time_t t);
     virtual uint32_t arc4random();
+    // A second stream for draws that only decorate (symbols on spinning reel strips, effects), so that a
+    // test scripting the outcome draws is not shifted by how many frames ran. The default calls the C
+    // library's arc4random too.
+    virtual uint32_t arc4randomCosmetic();
     virtual void srand48(long seed);
     virtual long lrand48();
 };

@@ -1,0 +1,20 @@
+#include "machine/LinesManager.h"
+
+#include <algorithm>
+
+#include "shell/SM.h"
+
+LinesManager* LinesManager::create() { return make<LinesManager>(); }
+
+LinesManager::~LinesManager() { SM::forget(this); }
+
+void LinesManager::initWinLengths(int lineCount) {
+    const size_t count = static_cast<size_t>(std::max(lineCount, 0));
+    leftWinLength.assign(count, 0);
+    rightWinLength.assign(count, 0);
+}
+
+void LinesManager::clearWinLengths() {
+    std::fill(leftWinLength.begin(), leftWinLength.end(), 0);
+    std::fill(rightWinLength.begin(), rightWinLength.end(), 0);
+}

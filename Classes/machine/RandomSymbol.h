@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/Node.h"
+#include "machine/OutcomeContest.h"
+
+// The outcome generator of the open machine: one call decides one cell of the result grid, cells in order
+// row by row from the bottom, with the weighted contest of OutcomeContest. The weight table of each spin
+// comes from the global schedule, whose position is the settings key "USER_SETTING"; during a new
+// player's scripted start some spins show fixed grids. Draws come from gx::platform().arc4random().
+class RandomSymbol : public gx::Node {
+public:
+    static RandomSymbol* create();
+    const char* typeName() const override { return "RandomSymbol"; }
+
+    // Starts with no machine: every count zero.
+    void initRandomManager();
+    // The machine `machineNumber`, whose keys were just parsed: its shape and weight tables from
+    // ParseManagerPlus; the first spin uses the first table.
+    void openKorobka(int machineNumber);
+    // The code of the next cell; after a spin's last cell the next spin is prepared.
+    int random_symbol();
+    // Moves the schedule on and loads the weights of the next spin (not while the scripted start runs).
+    void setBalance();
+    // Replaces the settings store's flush after a schedule step (an empty function restores it): a benchmark
+    // of the spin's arithmetic alone keeps the file out.
+    void setStoreFlush(std::function<void()> flush);
+
+    const OutcomeContest& contest() const { return contest_; }
+    int cellIndex() const { return cellIndex_; }
+
+private:
+    void startSpin();
+    void runScriptedStep();
+    void finishCell(bool drawn);
+    static void reportShortWeightList(const std::vector<int>& list, const char* key, int regularCount);
+
+    int cellCount_ = 0;
+    int cellIndex_ = 0;
+    OutcomeContest contest_;
+    std::vector<int> firstTable_;
+    std::vector<int> secondTable_;
+    bool scriptedStart_ = false;
+    std::function<void()> storeFlush_;
+};

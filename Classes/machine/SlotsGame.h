@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+
+#include "engine/Node.h"
+#include "machine/SymbolCode.h"
+
+// The reel controller of the open machine. The spin's evaluation writes the landing codes of every cell, the
+// free spins won in the current series and the reels that wait longer for scatters.
+class SlotsGame : public gx::Node {
+public:
+    static SlotsGame* create();
+    ~SlotsGame() override;
+    const char* typeName() const override { return "SlotsGame"; }
+
+    // A symbol for a spinning strip: 1 to 9, the wild or the scatter, each 1 in 11, drawn from the platform's
+    // cosmetic stream. It decides nothing.
+    int randomSymbol() const;
+
+    // The decided code of each cell: targets[reel][row].
+    std::array<std::array<int, kMaxRows>, kMaxReels> targets{};
+    int seriesFreeSpins = 0;
+    bool anticipateReel2 = false;
+    bool anticipateReel3 = false;
+    bool anticipateReel4 = false;
+    bool anticipateReel5 = false;
+};

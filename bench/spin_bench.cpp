@@ -1,0 +1,318 @@
+// One spin of each machine on its factory configuration: the outcome generator, the grid's evaluation and the
+// win count, first with the settings file kept out (the store stays in memory, the schedule's flush does
+// nothing), then with the real save of the spin. Each reports the outcome draws a spin takes; BM_OutcomeDraw
+// gives the cost of one draw, so their product over the spin's time is the draws' share, and
+// BM_SpinWithCheapDraws runs the same spin on a stream that costs next to nothing.
+//
+// Given --rtp N, the program plays N spins of every machine instead (scripted start off, schedule from
+// position 0, all lines, line bet 1, base spins only: free spins and bonus games are counted, not played)
+// and prints each machine's return of line and scatter pays, hit rate and trigger rates, with 95% intervals.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Platform.h"
+#include "engine/Ref.h"
+#include "machine/BigWinManager.h"
+#include "machine/GameManager.h"
+#include "machine/LinesManager.h"
+#include "machine/PodshetWin.h"
+#include "machine/RandomSymbol.h"
+#include "machine/SlotsGame.h"
+#include "shell/BoostCharms.h"
+#include "shell/GoldManager.h"
+#include "shell/LevelManager.h"
+#include "shell/ParseManager.h"
+#include "shell/ParseManagerPlus.h"
+#include "shell/SM.h"
+#include "shell/UserSettings.h"
+
+namespace {
+
+constexpr int kMachines = 30;
+constexpr int64_t kBankroll = int64_t{1} << 50;
+
+// The system's draws, counted.
+class CountingPlatform : public gx::Platform {
+public:
+    uint32_t arc4random() override {
+        ++draws;
+        return gx::Platform::arc4random();
+    }
+    uint64_t draws = 0;
+};
+
+// A stand-in for the system's draws that costs next to nothing (xorshift32), to show what a spin costs
+// besides its draws.
+class CheapPlatform : public gx::Platform {
+public:
+    uint32_t arc4random() override {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 17;
+        state_ ^= state_ << 5;
+        return state_;
+    }
+
+private:
+    uint32_t state_ = 2463534242u;
+};
+
+// A launched game in a folder of its own (the first run's factory configuration, the economy's services, the
+// save record read) with machine `number` open as far as a spin needs: its generator, evaluator, win count,
+// payline layer, celebration layer and reel controller.
+class SpinningGame {
+public:
+    explicit SpinningGame(int number) {
+        gx::Director::instance().reset();
+        gx::setLogSink([](const std::string&) {});
+        std::string pattern = (std::filesystem::temp_directory_path() / "spin_bench_XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        dir_ = pattern + "/";
+        gx::FileUtils::instance().setWritableDirectory(dir_);
+        startServices();
+        openMachine(number);
+        UserSettings* settings = UserSettings::shared();
+        settings->setBoolForKey("USER_SETTING_1", false);
+        settings->setIntegerForKey("USER_SETTING", 0);
+        gold_->set_gold_stavla(1, false, false);
+        gold_->setGoldParse(kBankroll);
+    }
+    ~SpinningGame() {
+        root_.reset();
+        SM::purgeShared();
+        UserSettings::purgeShared();
+        BoostCharms::purgeShared();
+        gx::Director::instance().reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+        gx::setLogSink(nullptr);
+    }
+
+    // The schedule's flush after each spin does nothing.
+    void keepFileOut() { generator_->setStoreFlush([] {}); }
+    // A paid spin up to its credit, before any reel would move.
+    void spin() {
+        gold_->Gold_minus();
+        game_->startGame();
+    }
+    // The save the reel controller makes when the spin's reels start.
+    void save() { parse_->setDataParse(static_cast<int>(gold_->get_stavka()), podshet_->win, level_->getPlusExp(), 6); }
+
+    GameManager& game() { return *game_; }
+    PodshetWin& podshet() { return *podshet_; }
+    int64_t stake() const { return gold_->get_stavka(); }
+
+private:
+    template <typename T>
+    T* adopt(T* node, int z = 0) {
+        root_->addChild(node, z);
+        return node;
+    }
+
+    void startServices() {
+        SM* sm = SM::shared();
+        UserSettings* settings = UserSettings::shared();
+        root_ = gx::Node::create();
+        gold_ = adopt(GoldManager::create());
+        sm->crGold(gold_);
+        gold_->initGoldManager();
+        level_ = adopt(LevelManager::create());
+        sm->crLevel(level_);
+        config_ = adopt(ParseManagerPlus::create());
+        sm->crPP(config_);
+        parse_ = adopt(ParseManager::create());
+        sm->crParse(parse_);
+        config_->openGame(settings->getStringForKey("ALL_set_number"), settings->getStringForKey("ALL_set_level"),
+                          settings->getIntegerForKey("ALL_set_kol"), settings->getStringForKey("ALL_reklama"),
+                          settings->getStringForKey("ALL_stavka_array"),
+                          settings->getStringForKey("ALL_inAppSettings"), 0,
+                          settings->getStringForKey("ALL_set_balance"));
+        parse_->getDataParse();
+    }
+
+    void openMachine(int number) {
+        SM* sm = SM::shared();
+        config_->openKorobka(number);
+        sm->crSlots(adopt(SlotsGame::create(), -9));
+        game_ = adopt(GameManager::create());
+        sm->crGM(game_);
+        game_->initGM(number);
+        generator_ = adopt(RandomSymbol::create());
+        generator_->initRandomManager();
+        podshet_ = adopt(PodshetWin::create());
+        sm->crPodshet(podshet_);
+        podshet_->initPodshet(number);
+        game_->generator = generator_;
+        game_->winCounter = podshet_;
+        LinesManager* lines = adopt(LinesManager::create());
+        sm->crLine(lines);
+        lines->initWinLengths(game_->lineCount);
+        gold_->initGoldManagerSlot();
+        sm->crBW(adopt(BigWinManager::create(), 15));
+        generator_->openKorobka(number);
+    }
+
+    std::string dir_;
+    gx::RefPtr<gx::Node> root_;
+    GoldManager* gold_ = nullptr;
+    LevelManager* level_ = nullptr;
+    ParseManagerPlus* config_ = nullptr;
+    ParseManager* parse_ = nullptr;
+    GameManager* game_ = nullptr;
+    RandomSymbol* generator_ = nullptr;
+    PodshetWin* podshet_ = nullptr;
+};
+
+void runSpins(benchmark::State& state, bool withSave) {
+    CountingPlatform counting;
+    gx::Platform* previous = gx::setPlatform(&counting);
+    {
+        SpinningGame game(static_cast<int>(state.range(0)));
+        if (!withSave) game.keepFileOut();
+        counting.draws = 0;
+        for (auto _ : state) {
+            game.spin();
+            if (withSave) game.save();
+            game.game().freeSpinsLeft = 0;
+        }
+        state.SetItemsProcessed(state.iterations());
+        state.counters["draws/spin"] =
+            benchmark::Counter(static_cast<double>(counting.draws) / static_cast<double>(state.iterations()));
+    }
+    gx::setPlatform(previous);
+}
+
+void BM_Spin(benchmark::State& state) { runSpins(state, false); }
+BENCHMARK(BM_Spin)->DenseRange(1, kMachines)->Unit(benchmark::kMicrosecond);
+
+void BM_SpinWithSave(benchmark::State& state) { runSpins(state, true); }
+BENCHMARK(BM_SpinWithSave)->DenseRange(1, kMachines)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_SpinWithCheapDraws(benchmark::State& state) {
+    CheapPlatform cheap;
+    gx::Platform* previous = gx::setPlatform(&cheap);
+    {
+        SpinningGame game(static_cast<int>(state.range(0)));
+        game.keepFileOut();
+        for (auto _ : state) {
+            game.spin();
+            game.game().freeSpinsLeft = 0;
+        }
+        state.SetItemsProcessed(state.iterations());
+    }
+    gx::setPlatform(previous);
+}
+BENCHMARK(BM_SpinWithCheapDraws)->DenseRange(1, kMachines)->Unit(benchmark::kMicrosecond);
+
+void BM_OutcomeDraw(benchmark::State& state) {
+    gx::Platform& platform = gx::platform();
+    for (auto _ : state) benchmark::DoNotOptimize(platform.arc4random());
+}
+BENCHMARK(BM_OutcomeDraw);
+
+// A mean with its 95% interval, from running sums.
+class Estimate {
+public:
+    void add(double value) {
+        ++count_;
+        const double delta = value - mean_;
+        mean_ += delta / static_cast<double>(count_);
+        squares_ += delta * (value - mean_);
+    }
+    double mean() const { return mean_; }
+    double halfWidth() const {
+        if (count_ < 2) return 0.0;
+        return 1.96 * std::sqrt(squares_ / static_cast<double>(count_ - 1) / static_cast<double>(count_));
+    }
+
+private:
+    uint64_t count_ = 0;
+    double mean_ = 0.0;
+    double squares_ = 0.0;
+};
+
+struct MachineReturn {
+    Estimate lineReturn;
+    Estimate scatterReturn;
+    Estimate hit;
+    Estimate freeSpinTrigger;
+    Estimate bonusTrigger;
+};
+
+MachineReturn playMachine(int number, uint64_t spins) {
+    SpinningGame game(number);
+    game.keepFileOut();
+    const double stake = static_cast<double>(game.stake());
+    MachineReturn result;
+    for (uint64_t s = 0; s < spins; ++s) {
+        game.spin();
+        int64_t lineWins = 0;
+        for (const LinePay& pay : game.podshet().linePays) lineWins += pay.pay;
+        const int64_t win = game.podshet().win;
+        result.lineReturn.add(static_cast<double>(lineWins) / stake);
+        result.scatterReturn.add(static_cast<double>(win - lineWins) / stake);
+        result.hit.add(win > 0 ? 1.0 : 0.0);
+        result.freeSpinTrigger.add(game.game().freeSpinsWon ? 1.0 : 0.0);
+        result.bonusTrigger.add(game.game().bonusWon ? 1.0 : 0.0);
+        game.game().freeSpinsLeft = 0;
+    }
+    return result;
+}
+
+std::string percent(const Estimate& estimate) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%7.3f%% ±%6.3f", 100.0 * estimate.mean(), 100.0 * estimate.halfWidth());
+    return text;
+}
+
+int printReturns(uint64_t spins) {
+    std::printf("Return of %llu base spins per machine: 25 lines, line bet 1, scripted start off, schedule from 0.\n",
+                static_cast<unsigned long long>(spins));
+    std::printf("Free spins and bonus games are counted as triggers, not played. Intervals are 95%%.\n\n");
+    std::printf("%-8s %-18s %-18s %-18s %-18s %-18s\n", "machine", "line return", "scatter return", "hit rate",
+                "free spins", "bonus game");
+    for (int number = 1; number <= kMachines; ++number) {
+        const MachineReturn r = playMachine(number, spins);
+        std::printf("%-8d %-18s %-18s %-18s %-18s %-18s\n", number, percent(r.lineReturn).c_str(),
+                    percent(r.scatterReturn).c_str(), percent(r.hit).c_str(), percent(r.freeSpinTrigger).c_str(),
+                    percent(r.bonusTrigger).c_str());
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+// Takes "--rtp N" out of the arguments; 0 when it is not there.
+uint64_t takeRtpSpins(int& argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--rtp") != 0) continue;
+        const uint64_t spins = i + 1 < argc ? std::strtoull(argv[i + 1], nullptr, 10) : 0;
+        if (spins == 0) {
+            std::fprintf(stderr, "--rtp needs a number of spins\n");
+            std::exit(2);
+        }
+        return spins;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (const uint64_t spins = takeRtpSpins(argc, argv)) return printReturns(spins);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <initializer_list>
+
+#include "engine/Platform.h"
+
+namespace machine_test {
+
+// A platform whose outcome draws come from a script, and once the script is used up from a seeded stream
+// (xorshift32), so a test can fix the draws it cares about and leave the rest to chance it can repeat.
+// `taken` counts every outcome draw; the cosmetic stream answers `cosmeticValue`.
+class ScriptedPlatform : public gx::Platform {
+public:
+    explicit ScriptedPlatform(uint32_t seed = 2463534242u) : state_(seed ? seed : 1u) {}
+
+    void script(std::initializer_list<uint32_t> values) { queue.insert(queue.end(), values); }
+    uint32_t arc4random() override {
+        ++taken;
+        if (queue.empty()) return nextSeeded();
+        const uint32_t value = queue.front();
+        queue.pop_front();
+        return value;
+    }
+    uint32_t arc4randomCosmetic() override {
+        ++cosmeticTaken;
+        return cosmeticValue;
+    }
+
+    std::deque<uint32_t> queue;
+    int taken = 0;
+    uint32_t cosmeticValue = 0;
+    int cosmeticTaken = 0;
+
+private:
+    uint32_t nextSeeded() {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 17;
+        state_ ^= state_ << 5;
+        return state_;
+    }
+
+    uint32_t state_;
+};
+
+}  // namespace machine_test
