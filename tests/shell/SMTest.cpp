@@ -1,0 +1,156 @@
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ShellTest.h"
+#include "engine/Director.h"
+#include "shell/ParseManagerPlus.h"
+#include "shell/SM.h"
+#include "shell/UserSettings.h"
+
+namespace shell::test {
+namespace {
+
+// One slot seen through its registering and returning calls.
+struct SlotAccess {
+    const char* name;
+    std::function<void(SM&, void*)> put;
+    std::function<void*(SM&)> read;
+};
+
+#define SLOT(NAME, TYPE, CR, RETURN)                                                  \
+    SlotAccess {                                                                      \
+        NAME, [](SM& sm, void* p) { sm.CR(static_cast<TYPE*>(p)); },                  \
+            [](SM& sm) -> void* { return sm.RETURN(); }                               \
+    }
+
+const std::vector<SlotAccess>& allSlots() {
+    static const std::vector<SlotAccess> slots = {
+        SLOT("HelloWorld", HelloWorld, crH, returnHello),
+        SLOT("Loader", Loader, crL, returnLoader),
+        SLOT("ParseManagerPlus", ParseManagerPlus, crPP, returnPrPlus),
+        SLOT("ParseManager", ParseManager, crParse, returnParse),
+        SLOT("StatusManager", StatusManager, crSt, returnStatus),
+        SLOT("AudioManager", AudioManager, crAudioM, returnAudio),
+        SLOT("GoldManager", GoldManager, crGold, returnGoldM),
+        SLOT("LevelManager", LevelManager, crLevel, returnLevelM),
+        SLOT("MainMenuLayer", MainMenuLayer, crMenu, returnMenu),
+        SLOT("FriendListManager", FriendListManager, crFrM, returnFrListM),
+        SLOT("KorobkaLoad", KorobkaLoad, crKor, returnKorobka),
+        SLOT("BigWinManager", BigWinManager, crBW, returnBigWin),
+        SLOT("GameManager", GameManager, crGM, returnGM),
+        SLOT("LinesManager", LinesManager, crLine, returnLineM),
+        SLOT("PodshetWin", PodshetWin, crPodshet, returnPodshet),
+        SLOT("DoubleManager", DoubleManager, crDouble, returnDouble),
+        SLOT("SlotsGame", SlotsGame, crSlots, returnSlots),
+        SLOT("GoldBonus", GoldBonus, crGoldBonus, returnGoldBonus),
+        SLOT("OknoManager", OknoManager, crOkno, returnOkno),
+        SLOT("LoaderLayer", LoaderLayer, crLoadLayer, returnLoadLayer),
+        SLOT("MagazinManager", MagazinManager, crMagazin, returnMagazin),
+        SLOT("MagazinManagerMedal", MagazinManagerMedal, crMagazinMedal, returnMagazinMedal),
+        SLOT("ReklamaManager", ReklamaManager, crRek, returnReklama),
+    };
+    return slots;
+}
+
+#undef SLOT
+
+using SMTest = ShellTest;
+
+TEST_F(SMTest, WindowMetricsTruncateTheSizeBeforeDividing) {
+    struct Case {
+        gx::Size size;
+        int width;
+        int height;
+        float scale;
+        float scaleX;
+        float proportion;
+    };
+    const Case cases[] = {
+        {{1024.0f, 768.0f}, 1024, 768, 1.0f, 1.0f, 1024.0f / 768.0f},
+        {{1280.0f, 720.0f}, 1280, 720, 0.9375f, 1.25f, 1280.0f / 720.0f},
+        {{1279.6f, 719.9f}, 1279, 719, 719.0f / 768.0f, 1279.0f / 1024.0f, 1279.0f / 719.0f},
+    };
+    SM* sm = SM::shared();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.size.width) + " x " + std::to_string(c.size.height));
+        gx::Director::instance().setView(c.size);
+        EXPECT_EQ(sm->returnWinSizeWidth(), c.width);
+        EXPECT_EQ(sm->returnWinSizeHeight(), c.height);
+        EXPECT_FLOAT_EQ(sm->returnWinSize_o_size(), c.scale);
+        EXPECT_FLOAT_EQ(sm->returnWinSize_o_size_x(), c.scaleX);
+        EXPECT_FLOAT_EQ(sm->returnSootnoshenie(), c.proportion);
+    }
+}
+
+TEST_F(SMTest, EachCallPairHasItsOwnSlotAndGroupClearsEmptyExactlyTheirSlots) {
+    struct Case {
+        const char* what;
+        std::function<void(SM&)> clear;
+        std::vector<std::string> cleared;
+    };
+    const Case cases[] = {
+        {"Open_game", [](SM& sm) { sm.Open_game(); }, {"FriendListManager", "MainMenuLayer"}},
+        {"Exit_lobby", [](SM& sm) { sm.Exit_lobby(); },
+         {"BigWinManager", "KorobkaLoad", "GameManager", "PodshetWin", "SlotsGame", "DoubleManager", "LinesManager",
+          "GoldBonus"}},
+        {"reload_game", [](SM& sm) { sm.reload_game(); },
+         {"MainMenuLayer", "Loader", "AudioManager", "FriendListManager", "BigWinManager", "KorobkaLoad", "GoldBonus",
+          "GameManager", "PodshetWin", "SlotsGame", "DoubleManager", "LinesManager", "ParseManager",
+          "ParseManagerPlus", "HelloWorld", "OknoManager"}},
+    };
+    SM& sm = *SM::shared();
+    const std::vector<SlotAccess>& slots = allSlots();
+    // Stand-ins with distinct addresses; SM never looks through its pointers.
+    std::vector<char> objects(slots.size());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (size_t k = 0; k < slots.size(); ++k) slots[k].put(sm, &objects[k]);
+        for (size_t k = 0; k < slots.size(); ++k) ASSERT_EQ(slots[k].read(sm), &objects[k]) << slots[k].name;
+
+        c.clear(sm);
+
+        for (size_t k = 0; k < slots.size(); ++k) {
+            const bool cleared = std::count(c.cleared.begin(), c.cleared.end(), slots[k].name) > 0;
+            EXPECT_EQ(slots[k].read(sm), cleared ? nullptr : &objects[k]) << slots[k].name;
+        }
+    }
+    EXPECT_EQ(sm.reloadCount, 1);
+}
+
+TEST_F(SMTest, ADestroyedObjectLeavesNoPointerBehind) {
+    SM* sm = SM::shared();
+    ParseManagerPlus* first = ParseManagerPlus::create();
+    scene->addChild(first);
+    sm->crPP(first);
+    ASSERT_EQ(countLog("parse plus zapis"), 1);
+
+    first->removeFromParent();
+    frames(1);
+    EXPECT_EQ(sm->returnPrPlus(), nullptr);
+
+    ParseManagerPlus* replaced = ParseManagerPlus::create();
+    ParseManagerPlus* current = ParseManagerPlus::create();
+    scene->addChild(replaced);
+    scene->addChild(current);
+    sm->crPP(replaced);
+    sm->crPP(current);
+    replaced->removeFromParent();
+    frames(1);
+    EXPECT_EQ(sm->returnPrPlus(), current) << "an object only clears a slot that still holds it";
+}
+
+TEST_F(SMTest, FirstUseCreatesTheSettingsStore) {
+    SM::shared();
+    EXPECT_EQ(countLog("Settings file not found"), 1);
+    EXPECT_TRUE(std::filesystem::exists(settingsPath()));
+    EXPECT_EQ(UserSettings::shared()->getStringForKey("reload_game"), "0");
+    EXPECT_EQ(fileEntries().count("reload_game"), 0u) << "stored without a flush";
+    EXPECT_FALSE(SM::shared()->getConnectGameCentr());
+    EXPECT_TRUE(SM::shared()->getConnectGameCentr());
+}
+
+}  // namespace
+}  // namespace shell::test
