@@ -1,8 +1,13 @@
 #include "engine/Director.h"
 
+#include "engine/AnimationCache.h"
 #include "engine/AudioEngine.h"
+#include "engine/BMFontCache.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
+#include "engine/SheetIndex.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
 
 namespace gx {
@@ -72,6 +77,11 @@ void Director::reset() {
     AudioEngine::instance().reset();
     UserDefault::instance().purge();
     FileUtils::instance().reset();
+    AnimationCache::instance().removeAllAnimations();
+    SpriteFrameCache::instance().removeSpriteFrames();
+    SheetIndex::instance().clear();
+    TextureCache::instance().removeAllTextures();
+    BMFontCache::instance().removeAllFonts();
     ReleasePool::instance().drain();
     hasView_ = false;
     winSize_ = Size{};
