@@ -86,3 +86,14 @@ std::string priceInList(const std::string& priceList, const std::string& id) {
     }
     return "0";
 }
+
+ShopRows parseShopRows(const std::string& inap, const std::string& free) {
+    const std::vector<std::string> ids = splitString(inap, "#");
+    const std::vector<std::string> percents = splitString(free, "#");
+    ShopRows rows;
+    for (size_t k = 0; k < ShopRows::kRows; ++k) {
+        rows.productIds[k] = textField(ids, k);
+        rows.percents[k] = intField(percents, k);
+    }
+    return rows;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -52,3 +53,13 @@ GameConfig parseGameConfig(const GameConfigTexts& texts);
 // The price text of product `id` in an "ALL_inAppSettingsPrice" text ("id#price" entries separated by
 // "%"): the first entry with both fields and that id; "0" when there is none.
 std::string priceInList(const std::string& priceList, const std::string& id);
+
+// The coin shop's six rows: the product id ("SHOP_inap") and the percentage badge ("SHOP_free") of each;
+// rows the texts do not fill have an empty id and 0.
+struct ShopRows {
+    static constexpr size_t kRows = 6;
+    std::array<std::string, kRows> productIds;
+    std::array<int64_t, kRows> percents{};
+};
+
+ShopRows parseShopRows(const std::string& inap, const std::string& free);

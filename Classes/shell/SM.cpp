@@ -1,7 +1,11 @@
 #include "shell/SM.h"
 
+#include "engine/AnimationCache.h"
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 #include "shell/UserSettings.h"
 
 SM* SM::m_test = nullptr;
@@ -60,6 +64,13 @@ void SM::reload_game() {
            Slot::KorobkaLoad, Slot::GoldBonus, Slot::GameManager, Slot::PodshetWin, Slot::SlotsGame,
            Slot::DoubleManager, Slot::LinesManager, Slot::ParseManager, Slot::ParseManagerPlus, Slot::HelloWorld,
            Slot::OknoManager});
+}
+
+void SM::ReloadGameHello() {
+    gx::TextureCache::instance().removeUnusedTextures();
+    gx::SpriteFrameCache::instance().removeUnusedSpriteFrames();
+    gx::AnimationCache::instance().removeAllAnimations();
+    gx::AudioEngine::instance().end();
 }
 
 int SM::returnWinSizeWidth() const { return static_cast<int>(gx::Director::instance().getWinSize().width); }

@@ -95,6 +95,10 @@ public:
     // slots.
     void reload_game();
 
+    // Drops the textures and sprite frames nothing uses, empties the animation cache and shuts the audio
+    // engine down (it starts afresh at its next use).
+    void ReloadGameHello();
+
     // The window size in points, truncated to whole points.
     int returnWinSizeWidth() const;
     int returnWinSizeHeight() const;

@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kFileName = "gameSettings.plist";
 constexpr const char* kUnreadableSuffix = ".bad";
 
-// The store's dictionary; empty until the first inizialize().
+// The store's dictionary; absent until the first inizialize().
 std::optional<gx::ValueMap> data;
 
 const std::string* storedText(const std::string& key) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <functional>
 #include <string>
@@ -378,6 +379,28 @@ TEST_F(ParseManagerPlusTest, CatalogueAndPriceLookups) {
     EXPECT_EQ(parsePlus->getPriceInApp("12000"), "1,99 €") << "an entry without a price is skipped";
     EXPECT_EQ(parsePlus->getPriceInApp("36000"), "4.99 USD");
     EXPECT_EQ(parsePlus->getPriceInApp("90000"), "0");
+}
+
+TEST_F(ParseManagerPlusTest, ShopRowsAreAlwaysSix) {
+    struct Case {
+        const char* inap;
+        const char* free;
+        std::array<std::string, 6> ids;
+        std::array<int64_t, 6> percents;
+    };
+    const Case cases[] = {
+        {"12000#36000#90000#252000#875000#2400000", "50#60#80#110#150#200",
+         {"12000", "36000", "90000", "252000", "875000", "2400000"}, {50, 60, 80, 110, 150, 200}},
+        {"a##b", "7#x", {"a", "b", "", "", "", ""}, {7, 0, 0, 0, 0, 0}},
+        {"1#2#3#4#5#6#7", "1#2#3#4#5#6#7", {"1", "2", "3", "4", "5", "6"}, {1, 2, 3, 4, 5, 6}},
+        {"", "", {"", "", "", "", "", ""}, {0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.inap);
+        const ShopRows rows = parseShopRows(c.inap, c.free);
+        EXPECT_EQ(rows.productIds, c.ids);
+        EXPECT_EQ(rows.percents, c.percents);
+    }
 }
 
 }  // namespace

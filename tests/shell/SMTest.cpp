@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "ShellTest.h"
+#include "engine/AnimationCache.h"
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 #include "shell/ParseManagerPlus.h"
 #include "shell/SM.h"
 #include "shell/UserSettings.h"
@@ -150,6 +154,29 @@ TEST_F(SMTest, FirstUseCreatesTheSettingsStore) {
     EXPECT_EQ(fileEntries().count("reload_game"), 0u) << "stored without a flush";
     EXPECT_FALSE(SM::shared()->getConnectGameCentr());
     EXPECT_TRUE(SM::shared()->getConnectGameCentr());
+}
+
+TEST_F(SMTest, ReloadGameHelloDropsWhatNothingUsesAndEndsTheAudio) {
+    gx::TextureCache& textures = gx::TextureCache::instance();
+    gx::SpriteFrameCache& frameCache = gx::SpriteFrameCache::instance();
+    gx::RefPtr<gx::Texture2D> held = textures.addImage("held.png");
+    textures.addImage("loose.png");
+    gx::RefPtr<gx::SpriteFrame> shown = gx::SpriteFrame::create("shown", held.get(), gx::Rect(0, 0, 8, 8));
+    frameCache.addSpriteFrame(shown.get(), "shown");
+    frameCache.addSpriteFrame(gx::SpriteFrame::create("idle", held.get(), gx::Rect(0, 0, 8, 8)), "idle");
+    gx::AnimationCache::instance().addAnimation(gx::Animation::create(), "Box_win");
+    gx::AudioEngine::instance().playBackgroundMusic("lobby.mp3", true);
+    frames(1);
+
+    SM::shared()->ReloadGameHello();
+
+    EXPECT_NE(textures.getTextureForKey("held.png"), nullptr);
+    EXPECT_EQ(textures.getTextureForKey("loose.png"), nullptr);
+    EXPECT_TRUE(frameCache.hasSpriteFrame("shown"));
+    EXPECT_FALSE(frameCache.hasSpriteFrame("idle"));
+    EXPECT_EQ(gx::AnimationCache::instance().animationByName("Box_win"), nullptr);
+    EXPECT_EQ(gx::AudioEngine::instance().recorded().back(), "end");
+    EXPECT_FALSE(gx::AudioEngine::instance().isBackgroundMusicPlaying());
 }
 
 }  // namespace
