@@ -1,7 +1,6 @@
 #include "lobby/MainMenuLayer.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "engine/Log.h"
@@ -12,6 +11,7 @@
 #include "shell/GoldManager.h"
 #include "shell/HelloWorld.h"
 #include "shell/LevelManager.h"
+#include "shell/LevelRules.h"
 #include "shell/LoaderLayer.h"
 #include "shell/ParseManager.h"
 #include "shell/SM.h"
@@ -212,14 +212,9 @@ void MainMenuLayer::showProgress(const LevelManager& level) {
     levelLabel->setString(std::to_string(level.getLevel()));
     const int64_t exp = level.getLevelExp();
     const int64_t needed = level.getExpNextLevel();
-    const double percent = needed > 0 ? static_cast<double>(exp) / static_cast<double>(needed) * 100.0 : 0.0;
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f %%", percent);
-    expLabel->setString(text);
+    expLabel->setString(progressText(exp, needed));
     // The bar slides by its anchor: its centre on its position when empty, its left edge when full.
-    const int64_t hundredth = needed / 100;
-    const double filled = hundredth > 0 ? static_cast<double>(exp) / static_cast<double>(hundredth) : 0.0;
-    expBar->setAnchorPoint(gx::Vec2{static_cast<float>(0.5 - filled * 0.005), 0.5f});
+    expBar->setAnchorPoint(gx::Vec2{expBarAnchorX(exp, needed), 0.5f});
 }
 
 void MainMenuLayer::initPosleParsa() {
