@@ -7,8 +7,10 @@
 #include "engine/Menu.h"
 #include "engine/TouchProbe.h"
 #include "lobby/MainMenuLayer.h"
+#include "machine/KorobkaLoad.h"
 #include "shell/HelloWorld.h"
 #include "shell/LoaderLayer.h"
+#include "shell/ParseManagerPlus.h"
 #include "shell/SM.h"
 #include "shell/UserSettings.h"
 
@@ -181,6 +183,48 @@ TEST_F(LaunchTest, PauseAndResumeBeforeTheServicesExistOnlyTouchTheAudioEngine) 
 
     runUntil(2.9);
     EXPECT_NE(SM::shared()->returnAudio(), nullptr);
+}
+
+TEST_F(LaunchTest, TheRoadsEndInAMachineSceneAndInANewLobby) {
+    package.write("settings.plist",
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>4</key><dict>"
+                  "<key>FilesInDevice</key><string>1</string><key>Files</key><array><string>m4.wav</string>"
+                  "</array></dict></dict></plist>\n");
+    package.write("m4.wav", "sound");
+    launch();
+    runUntil(3.0);
+    SM* sm = SM::shared();
+    HelloWorld* root = sm->returnHello();
+
+    // The lobby's own steps on the way to a machine, then the root layer's last one.
+    MainMenuLayer* firstLobby = sm->returnMenu();
+    sm->Open_game();
+    firstLobby->removeFromParent();
+    sm->korobkaNumber = 4;
+    const size_t audioBefore = gx::AudioEngine::instance().recorded().size();
+    root->openKorobka();
+    KorobkaLoad* korobka = sm->returnKorobka();
+    ASSERT_NE(korobka, nullptr);
+    EXPECT_EQ(korobka->machineNumber, 4);
+    EXPECT_EQ(korobka->getParent(), root);
+    EXPECT_EQ(korobka->getZOrder(), 0);
+    EXPECT_EQ(sm->returnPrPlus()->machine.lineCount, 25);  // machine 4's keys, parsed at once
+    EXPECT_EQ(audioSince(audioBefore), (Lines{"preloadEffect " + (package / "m4.wav")}));
+
+    // And back: the machine goes, its loading screen shows, and the new lobby closes it.
+    sm->Exit_lobby();
+    korobka->removeFromParent();
+    sm->crLoadLayer(LoaderLayer::createGl());
+    root->openMenu();
+    MainMenuLayer* lobby = sm->returnMenu();
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_NE(lobby, firstLobby);
+    EXPECT_EQ(lobby->getParent(), root);
+    EXPECT_EQ(sm->returnLoadLayer(), nullptr);
+    EXPECT_EQ(countLog("CLOSE LOAD LAYER +++"), 2);
+    frames(1);
+    EXPECT_EQ(rootChildren(), (Lines{"StatusManager", "Loader", "AudioManager", "GoldManager", "LevelManager",
+                                     "ParseManagerPlus", "ParseManager", "MainMenuLayer"}));
 }
 
 }  // namespace

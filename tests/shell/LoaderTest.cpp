@@ -9,6 +9,7 @@
 #include "engine/TextureCache.h"
 #include "shell/AudioManager.h"
 #include "shell/Loader.h"
+#include "shell/MachineNames.h"
 #include "shell/ParseManagerPlus.h"
 #include "shell/SM.h"
 #include "shell/UserSettings.h"
@@ -156,6 +157,17 @@ TEST_F(LoaderTest, TheLobbySheetComesAndGoesWithItsTexture) {
     loader->offAtlasMenu();
     EXPECT_FALSE(gx::SpriteFrameCache::instance().hasSpriteFrame("Lobby_icon.png"));
     EXPECT_EQ(textures.getTextureForKey(package / "interface_menu.png"), nullptr);
+}
+
+TEST(MachineNamesTest, NumbersOneToThirtyHaveNamesExactlyAsWritten) {
+    struct Case {
+        int number;
+        const char* name;
+    };
+    for (const Case& c : {Case{1, "davar_irezov"}, Case{23, "Ruzavo"}, Case{30, "vazorarav"}, Case{0, ""},
+                          Case{31, ""}, Case{-1, ""}}) {
+        EXPECT_EQ(machineNameByNumber(c.number), c.name) << c.number;
+    }
 }
 
 }  // namespace
