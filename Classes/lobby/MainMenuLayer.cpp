@@ -123,7 +123,7 @@ gx::Sprite* MainMenuLayer::addPlate(const char* frame, float x, int zOrder) {
 
 void MainMenuLayer::addCornerDecorations() {
     const WindowMetrics m = windowMetrics();
-    struct Piece {
+    struct Corner {
         bool vertical;
         gx::Vec2 anchor;
         float fx;
@@ -131,23 +131,23 @@ void MainMenuLayer::addCornerDecorations() {
         bool flipX;
         bool flipY;
     };
-    // Horizontal pieces sit half a vertical piece's width in from x; vertical ones at x itself.
-    constexpr Piece kPieces[] = {
+    // Horizontal bars sit half a vertical bar's width in from x; vertical ones at x itself.
+    constexpr Corner kCorners[] = {
         {true, {0.5f, 0.0f}, 0.03f, 0.58f, true, false},  {false, {0.0f, 0.0f}, 0.03f, 0.87f, true, false},
         {true, {0.5f, 0.0f}, 0.97f, 0.58f, false, false}, {false, {1.0f, 0.0f}, 0.97f, 0.87f, false, false},
         {true, {0.5f, 0.0f}, 0.03f, 0.2f, true, true},    {false, {0.0f, 0.0f}, 0.03f, 0.22f, true, true},
         {true, {0.5f, 0.0f}, 0.97f, 0.2f, false, true},   {false, {1.0f, 0.0f}, 0.97f, 0.22f, false, true},
     };
     float verticalWidth = 0.0f;
-    for (const Piece& piece : kPieces) {
+    for (const Corner& corner : kCorners) {
         gx::Sprite* sprite =
-            frameSprite(piece.vertical ? "Corner_Decor_Vertikal.png" : "Corner_Decor_Horizontal.png", piece.anchor);
+            frameSprite(corner.vertical ? "Corner_Decor_Vertikal.png" : "Corner_Decor_Horizontal.png", corner.anchor);
         sprite->setScale(m.s);
-        sprite->setFlipX(piece.flipX);
-        sprite->setFlipY(piece.flipY);
-        if (piece.vertical) verticalWidth = sprite->boundingBox().size.width;
-        const float inward = piece.fx < 0.5f ? verticalWidth / 2.0f : -verticalWidth / 2.0f;
-        sprite->setPosition(piece.fx * m.w + (piece.vertical ? 0.0f : inward), piece.fy * m.h);
+        sprite->setFlipX(corner.flipX);
+        sprite->setFlipY(corner.flipY);
+        if (corner.vertical) verticalWidth = sprite->boundingBox().size.width;
+        const float inward = corner.fx < 0.5f ? verticalWidth / 2.0f : -verticalWidth / 2.0f;
+        sprite->setPosition(corner.fx * m.w + (corner.vertical ? 0.0f : inward), corner.fy * m.h);
         addChild(sprite, kDecorationZ);
     }
 }

@@ -73,7 +73,6 @@ void AudioManager::initAudioManager() {
     soundsOn = settings->getBoolForKey("sounds_settings");
     voiceOn = settings->getBoolForKey("voice_settings");
     musicOn = settings->getBoolForKey("music_settings");
-    commonSounds.clear();
     machineSounds.clear();
     commonMode = true;
     preloadAllEffects();
@@ -100,16 +99,14 @@ std::string AudioManager::musicFile(const std::string& name) {
 }
 
 void AudioManager::preloadEffect(const std::string& name) {
-    (commonMode ? commonSounds : machineSounds).push_back(name);
+    if (!commonMode) machineSounds.push_back(name);
     const std::string path = lookup(name);
     if (!path.empty()) audio().preloadEffect(path);
 }
 
 void AudioManager::preloadBack(const std::string& name) {
     const std::string file = musicFile(name);
-    if (commonMode) {
-        commonSounds.push_back(name);
-    } else {
+    if (!commonMode) {
         if (machineMusic1.empty()) {
             machineMusic1 = file;
         } else if (machineMusic2.empty()) {

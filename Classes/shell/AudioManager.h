@@ -22,7 +22,8 @@ public:
     // Reads the directories and the switches, then preloads the sounds common to the whole game.
     void initAudioManager();
     void preloadAllEffects();
-    // The name joins the common list while the common sounds are preloaded, else the open machine's list.
+    // Outside the preload of the common sounds, the name joins the open machine's list, whose sounds
+    // unloadKorobkaEffect drops again; the common sounds stay loaded for the whole run.
     void preloadEffect(const std::string& name);
     // Music preload. Outside the common preload the first two tracks become the machine's first and second.
     void preloadBack(const std::string& name);
@@ -59,11 +60,11 @@ private:
 
     std::string packageDir;
     std::string writableDir;
-    std::vector<std::string> commonSounds;
     std::vector<std::string> machineSounds;
     std::string machineMusic2;
     std::string machineMusic1;
     MusicState musicState = MusicState::None;
+    // The sounds common to the whole game are being preloaded.
     bool commonMode = false;
     bool soundsOn = false;
     bool voiceOn = false;
