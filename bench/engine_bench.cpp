@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <new>
@@ -27,7 +28,10 @@ std::atomic<long long> allocations{0};
 
 }  // namespace
 
-// Counts every allocation of the program, so a benchmark can report allocations per iteration.
+// Counts every allocation of the program, so a benchmark can report allocations per iteration. The pair is
+// replaced together, so malloc and free do match (the compiler cannot see that).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
@@ -35,6 +39,7 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -107,9 +112,12 @@ BENCHMARK(BM_TapThrough200Delegates)->Unit(benchmark::kMicrosecond);
 
 gx::Value sixHundredKeys() {
     gx::ValueMap entries;
+    char key[32];
+    char value[48];
     for (int i = 0; i < 600; ++i) {
-        entries["k" + std::to_string(i % 30 + 1) + "_setting_" + std::to_string(i)] =
-            gx::Value::string("1,2,3,4,5#10,20,30#" + std::to_string(i * 7919));
+        std::snprintf(key, sizeof key, "k%d_setting_%d", i % 30 + 1, i);
+        std::snprintf(value, sizeof value, "1,2,3,4,5#10,20,30#%d", i * 7919);
+        entries[key] = gx::Value::string(value);
     }
     return gx::Value::dict(std::move(entries));
 }

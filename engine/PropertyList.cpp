@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <pugixml.hpp>
 
 #include "engine/FileUtils.h"
@@ -20,18 +22,22 @@ class Reader {
 public:
     std::optional<Value> readRoot(const pugi::xml_document& doc) {
         const pugi::xml_node plist = doc.document_element();
-        if (std::strcmp(plist.name(), "plist") != 0) return fail("the root element is <" + std::string(plist.name()) + ">, not <plist>");
+        if (std::strcmp(plist.name(), "plist") != 0) return fail("the root element is <", plist.name(), ">, not <plist>");
         const pugi::xml_node root = firstElement(plist);
         if (!root) return fail("the plist is empty");
-        if (std::strcmp(root.name(), "dict") != 0) return fail("the root is <" + std::string(root.name()) + ">, not <dict>");
+        if (std::strcmp(root.name(), "dict") != 0) return fail("the root is <", root.name(), ">, not <dict>");
         return readValue(root, 0);
     }
 
     std::string error;
 
 private:
-    std::optional<Value> fail(std::string why) {
-        if (error.empty()) error = std::move(why);
+    // Keeps the first reason only; the parts are joined into one text.
+    std::optional<Value> fail(std::string_view why, std::string_view detail = {}, std::string_view rest = {}) {
+        if (error.empty()) {
+            error.reserve(why.size() + detail.size() + rest.size());
+            error.append(why).append(detail).append(rest);
+        }
         return std::nullopt;
     }
 
@@ -51,6 +57,8 @@ private:
 
     // All character data of the element, exactly as written (split text and CDATA sections are joined).
     static std::string textOf(pugi::xml_node element) {
+        const pugi::xml_node only = element.first_child();
+        if (only && !only.next_sibling() && only.type() == pugi::node_pcdata) return only.value();
         std::string text;
         for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
             if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) text += child.value();
@@ -59,7 +67,7 @@ private:
     }
 
     std::optional<Value> readValue(pugi::xml_node node, int depth) {
-        if (depth > kMaxDepth) return fail("nesting deeper than " + std::to_string(kMaxDepth) + " levels");
+        if (depth > kMaxDepth) return fail("nesting deeper than ", std::to_string(kMaxDepth), " levels");
         const std::string_view name = node.name();
         if (name == "dict") return readDict(node, depth);
         if (name == "array") return readArray(node, depth);
@@ -69,19 +77,24 @@ private:
         if (name == "real") return Value::real(textOf(node));
         if (name == "true") return Value::boolean(true);
         if (name == "false") return Value::boolean(false);
-        return fail("<" + std::string(name) + "> is not a property-list element");
+        return fail("<", name, "> is not a property-list element");
     }
 
     std::optional<Value> readDict(pugi::xml_node dict, int depth) {
         ValueMap entries;
         for (pugi::xml_node key = firstElement(dict); key; key = nextElement(key)) {
-            if (std::strcmp(key.name(), "key") != 0) return fail("<" + std::string(key.name()) + "> in a <dict> has no <key>");
+            if (std::strcmp(key.name(), "key") != 0) return fail("<", key.name(), "> in a <dict> has no <key>");
             std::string keyText = textOf(key);
             const pugi::xml_node value = nextElement(key);
-            if (!value) return fail("the key '" + keyText + "' has no value");
+            if (!value) return fail("the key '", keyText, "' has no value");
             std::optional<Value> item = readValue(value, depth + 1);
             if (!item) return std::nullopt;
-            entries.insert_or_assign(std::move(keyText), std::move(*item));
+            // Files written here come in key order, so the hint at the end makes most inserts constant time.
+            if (!entries.empty() && entries.rbegin()->first < keyText) {
+                entries.emplace_hint(entries.end(), std::move(keyText), std::move(*item));
+            } else {
+                entries.insert_or_assign(std::move(keyText), std::move(*item));
+            }
             key = value;
         }
         return Value::dict(std::move(entries));
@@ -98,9 +111,9 @@ private:
     }
 };
 
-// Keeps whitespace-only text (a blank-only string) and does not trim; line ends are normalised as XML
+// Keeps the whitespace-only text of an element that has nothing else (a blank-only string) and does not trim; line ends are normalised as XML
 // requires, which is why the writer sends "\r" as a character reference.
-constexpr unsigned kParseFlags = pugi::parse_default | pugi::parse_ws_pcdata;
+constexpr unsigned kParseFlags = pugi::parse_default | pugi::parse_ws_pcdata_single;
 
 std::optional<Value> parseFrom(const std::string& xml, const std::string& source) {
     pugi::xml_document doc;
@@ -252,6 +265,14 @@ void appendElement(std::string& out, int depth, const char* tag, std::string_vie
 
 void appendValue(std::string& out, const Value& value, int depth);
 
+constexpr const char* kDocumentEnd = "</plist>\n";
+
+std::string documentStart() {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+           "<plist version=\"1.0\">\n";
+}
+
 void appendDict(std::string& out, const ValueMap& entries, int depth) {
     appendIndent(out, depth);
     if (entries.empty()) {
@@ -314,16 +335,20 @@ bool PropertyList::write(const Value& root, const std::string& path) {
         log("PropertyList: not writing '%s': the root is not a dict", path.c_str());
         return false;
     }
-    return FileUtils::instance().writeStringToFile(toXml(root), path);
+    return write(root.asDict(), path);
+}
+
+bool PropertyList::write(const ValueMap& root, const std::string& path) {
+    std::string out = documentStart();
+    appendDict(out, root, 0);
+    out += kDocumentEnd;
+    return FileUtils::instance().writeStringToFile(out, path);
 }
 
 std::string PropertyList::toXml(const Value& root) {
-    std::string out =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-        "<plist version=\"1.0\">\n";
+    std::string out = documentStart();
     appendValue(out, root, 0);
-    out += "</plist>\n";
+    out += kDocumentEnd;
     return out;
 }
 

@@ -19,6 +19,8 @@ public:
     // Text that XML cannot carry is repaired on the way out: malformed UTF-8 becomes U+FFFD and forbidden
     // control characters are dropped. Empty values inside containers are left out.
     static bool write(const Value& root, const std::string& path);
+    // The same for a dictionary held outside a Value (no copy of it is made).
+    static bool write(const ValueMap& root, const std::string& path);
     static std::string toXml(const Value& root);
 };
 

@@ -78,6 +78,11 @@ Value Value::array(ValueVector items) {
     return v;
 }
 
+ValueMap Value::takeDict() && {
+    if (kind_ != Kind::Dict) return {};
+    return std::move(entries_);
+}
+
 Value Value::dict(ValueMap entries) {
     Value v;
     v.kind_ = Kind::Dict;

@@ -41,6 +41,8 @@ public:
     float asFloat() const { return static_cast<float>(asDouble()); }
     bool asBool() const { return asInt() != 0; }
     const ValueMap& asDict() const;
+    // Moves the entries of a dict out of a value that is going away; empty for other kinds.
+    ValueMap takeDict() &&;
     const ValueVector& asArray() const;
     // The entry of a dict, or an empty value.
     const Value& at(const std::string& key) const;

@@ -63,8 +63,9 @@ void GoldManager::Gold_minus() {
 }
 
 void GoldManager::Gold_plus_label() {
-    if (shownBalance_ == balance_) return;
+    // A count-up still running when the balance falls to the shown one would carry the label past it.
     unschedule(kCountUpTimer);
+    if (shownBalance_ == balance_) return;
     if (shownBalance_ > balance_) {
         shownBalance_ = balance_;
         writeBalanceLabels();

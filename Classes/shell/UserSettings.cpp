@@ -90,7 +90,7 @@ bool UserSettings::inizialize() {
         data.emplace();
         return false;
     }
-    data = root->asDict();
+    data = std::move(*root).takeDict();
     gx::log("Settings file found");
     return true;
 }
@@ -99,7 +99,7 @@ void UserSettings::flush() {
     if (!data) return;
     const std::string path = filePath();
     gx::log("%s путь падает", path.c_str());
-    if (!gx::PropertyList::write(gx::Value::dict(*data), path)) {
+    if (!gx::PropertyList::write(*data, path)) {
         gx::log("Settings file not written, the previous one stays: %s", path.c_str());
     }
 }

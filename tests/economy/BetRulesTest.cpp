@@ -9,7 +9,8 @@ namespace {
 // The factory ladder: line bets and the player level that opens each.
 const std::vector<int> kLadderBets{1,   2,   5,   10,  15,  25,  50,  75,  100,  125,  150,  200,
                                    250, 300, 350, 400, 450, 500, 750, 1000, 1250, 1500, 1750, 2000};
-const std::vector<int> kLadderLevels{1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 17, 19, 21, 23, 25, 27, 30, 34, 38, 40};
+const std::vector<int> kLadderLevels{1,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
+                                     13, 15, 17, 19, 21, 23, 25, 27, 30, 34, 38, 40};
 
 // The bet a machine selects when it is built: the highest usable one.
 int highestUsableBet(const std::vector<int>& bets, const std::vector<int>& levels, int playerLevel) {

@@ -42,6 +42,8 @@ TEST_F(GoldManagerTest, CreditCarriesTheLevelBonusOnlyWhileALevelUpIsPending) {
         EXPECT_EQ(gold->get_gold(), c.balance) << "pending " << c.pending << ", credit " << c.credit;
         EXPECT_EQ(lobbyBalance->getString(), "1000") << "a credit leaves the labels to the count-up";
     }
+    EXPECT_EQ(countLog("------------------------------------- GOLD PLUS 705032704"), 1)
+        << "the log line carries the low 32 bits of 5000000000";
 }
 
 TEST_F(GoldManagerTest, CountUpReachesTheBalanceOnItsTenthTick) {
@@ -70,7 +72,7 @@ TEST_F(GoldManagerTest, CountUpReachesTheBalanceOnItsTenthTick) {
 }
 
 TEST_F(GoldManagerTest, StakeDuringACountUpSnapsOrCountsOnFromTheShownBalance) {
-    // Line bets 2 and 32 at 25 lines: stakes of 50 and 800.
+    // Line bets 10, 160 and 141 at 5 lines: stakes of 50, 800 and 705.
     const struct {
         int betIndex;
         const char* rule;
@@ -79,12 +81,13 @@ TEST_F(GoldManagerTest, StakeDuringACountUpSnapsOrCountsOnFromTheShownBalance) {
         {1, "a stake that keeps the balance above the shown one counts on in steps of (1955 - 1300) / 10",
          {"1300", "1365", "1430", "1495", "1560", "1625", "1690", "1755", "1820", "1885", "1955"}},
         {2, "a stake below the shown balance snaps to it", {"1205"}},
+        {3, "a stake down to the shown balance ends the count-up there", {"1300"}},
     };
     for (const auto& c : cases) {
         gold->setGoldParse(1000);
-        openMachine();
-        config->machine.machineBetCount = 2;
-        config->machine.machineBets = {2, 32};
+        openMachine(5);
+        config->machine.machineBetCount = 3;
+        config->machine.machineBets = {10, 160, 141};
         gold->initGoldManagerSlot();
         gold->set_gold_stavla(c.betIndex, false, false);
         gold->Gold_plus(1005);

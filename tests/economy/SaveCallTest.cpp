@@ -48,6 +48,8 @@ TEST_F(SaveCallTest, RecordIsComposedFromTheCurrentTotals) {
     BoostCharms::shared()->setData("1.2.3.4.5.7.6.8");
     parse->setDataParse(1, 999999, 999999, SaveType::Spin);
     EXPECT_EQ(fileRecord(), "12,7,54,1.2.3.4.5.7.6.8");
+    EXPECT_EQ(countLog("set parse 12,7,54,1.2.3.4.5.7.6.8"), 1);
+    EXPECT_EQ(countLog("!!!!!!!!!!!!!!!!!!!!!!!!!ZAPIS' 12,7,54,1.2.3.4.5.7.6.8 "), 1);
 
     gold->Gold_plus(5000000000);
     parse->setDataParse(0, 5000000000, 0, SaveType::BonusGame);
