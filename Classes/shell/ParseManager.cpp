@@ -3,7 +3,9 @@
 #include "engine/Log.h"
 #include "shell/BoostCharms.h"
 #include "shell/GoldManager.h"
+#include "shell/HelloWorld.h"
 #include "shell/LevelManager.h"
+#include "shell/ParseManagerPlus.h"
 #include "shell/SM.h"
 #include "shell/SaveRecord.h"
 #include "shell/StatusManager.h"
@@ -37,6 +39,42 @@ bool ParseManager::init() {
     return true;
 }
 
+void ParseManager::initParseTestManager() { initTest(); }
+
+void ParseManager::initTest() {
+    gx::log("START");
+    loginUser();
+}
+
+void ParseManager::loginUser() {
+    gx::log("Login User");
+    socialLoggedIn = false;
+    openGame();
+}
+
+void ParseManager::openGame() {
+    gx::log("Start begin settings");
+    UserSettings* settings = UserSettings::shared();
+    std::string number = settings->getStringForKey("ALL_set_number");
+    std::string level = settings->getStringForKey("ALL_set_level");
+    std::string balance = settings->getStringForKey("ALL_set_balance");
+    std::string reklama = settings->getStringForKey("ALL_reklama");
+    std::string stavka = settings->getStringForKey("ALL_stavka_array");
+    std::string inApp = settings->getStringForKey("ALL_inAppSettings");
+    const int kol = settings->getIntegerForKey("ALL_set_kol");
+    gx::log("settings");
+    if (ParseManagerPlus* parsePlus = SM::shared()->returnPrPlus()) {
+        parsePlus->openGame(std::move(number), std::move(level), kol, std::move(reklama), std::move(stavka),
+                            std::move(inApp), 0, std::move(balance));
+    }
+    gx::log("НЕ УПАЛ");
+    getDataParse();
+}
+
+void ParseManager::zaprosBonusTime(bool showUnavailable) {
+    gx::log("ParseManager: bonus timer wanted (show unavailable %d); no Java side to ask yet", showUnavailable);
+}
+
 void ParseManager::getDataParse() {
     UserSettings* settings = UserSettings::shared();
     const std::string record = settings->getStringForKey(kRecordKey);
@@ -54,6 +92,7 @@ void ParseManager::getGoldAndLevel(const std::string& record) {
     SM* sm = SM::shared();
     if (GoldManager* gold = sm->returnGoldM()) gold->setGoldParse(fields.balance);
     if (LevelManager* level = sm->returnLevelM()) level->setParseLevel(fields.experience, fields.level);
+    if (HelloWorld* root = sm->returnHello()) root->endLoadParse();
 }
 
 void ParseManager::setDataParse(int stake, int64_t coinChange, int64_t expChange, int type) {

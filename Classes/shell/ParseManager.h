@@ -60,6 +60,21 @@ public:
     // type without one.
     void setSaveContinuation(int type, SaveContinuation continuation);
 
+    // The back-end exchange at launch: logs "START" and logs the player in. No Java side is there to ask
+    // for the network yet, so the launch goes the offline way: the game opens at once from the stored
+    // configuration.
+    void initParseTestManager();
+    void initTest();
+    void loginUser();
+    // Parses the stored global configuration, reads the save record and ends in the root layer's
+    // endLoadParse.
+    void openGame();
+    // Asks the Java side for the bonus timer; with `showUnavailable` the lobby's countdown first shows that
+    // the time is unknown. Neither the Java side nor the countdown is there yet: the request is logged.
+    void zaprosBonusTime(bool showUnavailable);
+
+    // The player is logged in to the social network.
+    bool socialLoggedIn = false;
     // The one-time social-login reward is still due ("USER_FB_connect").
     bool socialRewardDue = false;
     // The player has rated the game ("USER_Rate").

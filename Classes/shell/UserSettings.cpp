@@ -63,9 +63,9 @@ void UserSettings::purgeShared() {
 
 std::string UserSettings::filePath() { return gx::FileUtils::instance().getWritablePath() + kFileName; }
 
-void UserSettings::writeApplicationSwitches() {
+void UserSettings::writeApplicationSwitches(bool withAppodeal) {
     obj->setBoolForKey("save", true);
-    obj->setBoolForKey("appodeal", false);
+    if (withAppodeal) obj->setBoolForKey("appodeal", false);
     obj->setBoolForKey("particle_setting", true);
     obj->setBoolForKey("music_settings", true);
     obj->setBoolForKey("sounds_settings", true);

@@ -34,9 +34,12 @@ public:
     int getIntegerForKey(std::string key);
     int64_t getLongForKey(std::string key);
 
+    // The application switches of the first run, in their order of writing; a later rewrite of the defaults
+    // (the root layer's, when the file is still unreadable) leaves "appodeal" out.
+    static void writeApplicationSwitches(bool withAppodeal = true);
+
 private:
     UserSettings() = default;
-    static void writeApplicationSwitches();
 
     static UserSettings* obj;
 };

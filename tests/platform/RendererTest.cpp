@@ -15,6 +15,9 @@
 #include "engine/Touch.h"
 #include "platform/Application.h"
 #include "platform/Renderer.h"
+#include "shell/SM.h"
+#include "shell/UserSettings.h"
+#include "tests/engine/TempFolder.h"
 
 namespace slots::test {
 namespace {
@@ -68,6 +71,9 @@ protected:
     void TearDown() override {
         renderer.reset();
         gx::Director::instance().reset();
+        // The game's settings store and service locator go as they would with the process.
+        SM::purgeShared();
+        UserSettings::purgeShared();
         gx::setLogSink(nullptr);
     }
     void makeRecordingRenderer() {
@@ -79,21 +85,23 @@ protected:
     Lines logLines;
 };
 
-TEST_F(RendererTest, TheBlankApplicationRunsAnEmptySceneAt60Hz) {
+TEST_F(RendererTest, TheDefaultApplicationLaunchesTheGameAt60Hz) {
+    gx::test::TempFolder writable;
     renderer = std::make_unique<Renderer>();
+    renderer->setDirectories(writable.path(), writable.path());
     gx::Director& director = gx::Director::instance();
     director.setDisplayStats(true);
     director.setAnimationInterval(0.5);
     renderer->init(1024, 768);
 
     ASSERT_NE(director.getRunningScene(), nullptr);
-    EXPECT_EQ(director.getRunningScene()->getChildrenCount(), 0u);
-    EXPECT_EQ(director.getWinSize(), (gx::Size{1024.0f, 768.0f}));
+    ASSERT_EQ(director.getRunningScene()->getChildrenCount(), 1u);
+    EXPECT_STREQ(director.getRunningScene()->getChildren()[0]->typeName(), "HelloWorld");
+    EXPECT_TRUE(writable.entries().count("gameSettings.plist"));
     EXPECT_DOUBLE_EQ(director.getAnimationInterval(), 1.0 / 60.0);
     EXPECT_FALSE(director.isDisplayStats());
     renderer->renderFrame();
     EXPECT_EQ(director.getFrameCount(), 1u);
-    EXPECT_DOUBLE_EQ(director.getTotalTime(), 1.0 / 60.0);
 
     renderer->pause();
     renderer->renderFrame();

@@ -1,17 +1,19 @@
 #pragma once
 
 #include "platform/Application.h"
+#include "shell/AppDelegate.h"
 
 namespace slots {
 
-// Runs an empty scene at 60 frames a second: what the process shows until the game plugs in its own
-// application.
-class BlankApplication : public Application {
+// The game's AppDelegate as the platform's application: each call-back is handed on as it comes.
+class GameApplication : public Application {
 public:
     void applicationDidFinishLaunching() override;
-    // The clock and the music stop while the app is in the background.
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+
+private:
+    AppDelegate game_;
 };
 
 }  // namespace slots

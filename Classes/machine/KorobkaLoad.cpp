@@ -1,0 +1,21 @@
+#include "machine/KorobkaLoad.h"
+
+#include "shell/SM.h"
+
+KorobkaLoad* KorobkaLoad::create(int machineNumber, int giftFreeSpins) {
+    return make<KorobkaLoad>(machineNumber, giftFreeSpins);
+}
+
+KorobkaLoad::~KorobkaLoad() { SM::forget(this); }
+
+bool KorobkaLoad::init(int number, int freeSpins) {
+    if (!gx::Layer::init()) return false;
+    machineNumber = number;
+    giftFreeSpins = freeSpins;
+    pendingBonusWin = 0.0f;
+    return true;
+}
+
+void KorobkaLoad::onTouchMenu() {}
+
+void KorobkaLoad::offTouchMenu() {}
