@@ -75,6 +75,10 @@ void ParseManager::zaprosBonusTime(bool showUnavailable) {
     gx::log("ParseManager: bonus timer wanted (show unavailable %d); no Java side to ask yet", showUnavailable);
 }
 
+void ParseManager::downloadAtlas(int machine, int position) {
+    gx::log("ParseManager: download of machine %d (lobby position %d) wanted; no Java side to ask yet", machine, position);
+}
+
 void ParseManager::getDataParse() {
     UserSettings* settings = UserSettings::shared();
     const std::string record = settings->getStringForKey(kRecordKey);

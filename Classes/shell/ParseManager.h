@@ -72,6 +72,8 @@ public:
     // Asks the Java side for the bonus timer; with `showUnavailable` the lobby's countdown first shows that
     // the time is unknown. Neither the Java side nor the countdown is there yet: the request is logged.
     void zaprosBonusTime(bool showUnavailable);
+    // Asks the Java side to download the files of `machine`, which stands at lobby `position`.
+    void downloadAtlas(int machine, int position);
 
     // The player is logged in to the social network.
     bool socialLoggedIn = false;
