@@ -207,7 +207,9 @@ void ParseManagerPlus::completeOfferWall(int64_t coins) {
 }
 
 void ParseManagerPlus::ZaprosDouble(int64_t coinChange, int stake) {
-    if (ParseManager* parse = SM::shared()->returnParse()) parse->setDataParse(stake, coinChange, 0, SaveType::DoubleUp);
+    if (ParseManager* parse = SM::shared()->returnParse()) {
+        parse->setDataParse(stake, coinChange, 0, SaveType::DoubleUp);
+    }
 }
 
 void ParseManagerPlus::collectBonus() {

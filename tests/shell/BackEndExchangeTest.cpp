@@ -37,7 +37,8 @@ TEST_F(BackEndExchangeTest, OfflineTheGameOpensAt2Point9SecondsFromTheStoredConf
     EXPECT_TRUE(java.calls.empty()) << "nothing calls Java before the back-end start";
 
     runUntil(2.9);
-    EXPECT_EQ(java.calls, (Calls{"getInternetConnect", "inizializeVK", "loadInApp", "getInternetConnect", "pushLocal(0)"}));
+    EXPECT_EQ(java.calls,
+              (Calls{"getInternetConnect", "inizializeVK", "loadInApp", "getInternetConnect", "pushLocal(0)"}));
     EXPECT_EQ(parsed().lobbyCount, 30) << "the factory lobby";
     EXPECT_EQ(SM::shared()->returnGoldM()->get_gold(), 1000) << "the first run's record";
     EXPECT_EQ(SM::shared()->returnLoadLayer(), nullptr) << "the splash has closed";
@@ -147,8 +148,8 @@ TEST_F(BackEndExchangeTest, TheRequestsOfOtherPartsReachTheirJavaMethods) {
     parse->openURL_f("https://example.org/terms_of_use/ & Ж");
     parse->openBanner();
     parse->loginFacebook();
-    EXPECT_EQ(java.calls, (Calls{"collectBonus", "downloadAtlas(7, 3)", "openURL(https://example.org/terms_of_use/ & Ж)",
-                                 "openBanner", "loginVK"}));
+    EXPECT_EQ(java.calls, (Calls{"collectBonus", "downloadAtlas(7, 3)",
+                                 "openURL(https://example.org/terms_of_use/ & Ж)", "openBanner", "loginVK"}));
 }
 
 TEST_F(BackEndExchangeTest, RatingIsStoredAndFlushedOnlyTheFirstTime) {

@@ -117,6 +117,38 @@ TEST_F(JavaBridgeTest, AFinishedDownloadIsRememberedAndMarksItsPosition) {
     EXPECT_TRUE(SM::shared()->returnLoader()->isYesLoadAtlas(position));
 }
 
+TEST_F(JavaBridgeTest, DownloadsAreAskedOfJavaOneAtATimeAndAnErrorEmptiesTheQueue) {
+    std::string entries;
+    for (int number : {4, 1, 2}) {
+        entries += "<key>" + std::to_string(number) +
+                   "</key><dict><key>FilesInDevice</key><string>0</string><key>Files</key><array/></dict>";
+    }
+    package.write("settings.plist", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" +
+                                        entries + "</dict></plist>\n");
+    launchUntilBackEnd(true);
+    answerSettings({{"ALL_set_kol", "3"}, {"ALL_set_number", "4#1#2"}, {"ALL_set_level", "1#1#1"}});
+    java.calls.clear();
+    Loader* loader = SM::shared()->returnLoader();
+
+    loader->downloadAtlas(0);
+    loader->downloadAtlas(2);
+    EXPECT_EQ(java.calls, (Calls{"downloadAtlas(4, 0)"}));
+    bridge.downloadAtlasEnded(4, 0);
+    EXPECT_EQ(java.since(1), (Calls{"downloadAtlas(2, 2)"})) << "the next one is asked for";
+    EXPECT_EQ(fileEntries()["Razodive_dazide"], "1");
+
+    bridge.downloadAtlasError(2);
+    EXPECT_FALSE(loader->isNowDownload(2));
+    loader->downloadAtlas(2);
+    EXPECT_EQ(java.since(2), (Calls{"downloadAtlas(2, 2)"})) << "after the error a tap asks again";
+
+    relaunch();
+    runUntil(2.9);
+    answerSettings({{"ALL_set_kol", "3"}, {"ALL_set_number", "4#1#2"}});
+    EXPECT_TRUE(SM::shared()->returnLoader()->isYesLoadAtlas(0)) << "present at the next launch through its key";
+    EXPECT_FALSE(SM::shared()->returnLoader()->isYesLoadAtlas(2));
+}
+
 TEST_F(JavaBridgeTest, DownloadAnswersOutOfRangeChangeNothing) {
     openOffline();
     const int positions = SM::shared()->returnPrPlus()->global.lobbyCount;
@@ -165,7 +197,8 @@ TEST_F(JavaBridgeTest, CallsIntoJavaBeforeAListenerIsRegisteredAreLoggedAndAnswe
     EXPECT_FALSE(calls->getConnectNetwork());
     EXPECT_FALSE(calls->inizializeVK());
     calls->openURL("x");
-    EXPECT_EQ(countLog("NativeCallListener: no Java listener is registered yet; \"getInternetConnect\" is not called"), 1);
+    EXPECT_EQ(countLog("NativeCallListener: no Java listener is registered yet; \"getInternetConnect\" is not called"),
+              1);
     EXPECT_EQ(countLog("NativeCallListener: no Java listener is registered yet; \"openURL\xD0\xA1\" is not called"), 1);
     EXPECT_TRUE(java.calls.empty());
 }
