@@ -13,6 +13,8 @@ expect_in_order("the offline launch asks Java in this order and opens the game"
   "log: CLOSE LOAD LAYER +++"
   "java: pushLocal(0)"
   "native: completeLoadInApp(1)")
+expect_no_line("the listener has no method"
+  "the listener has every method the game looks up, \"openURLС\" with its Cyrillic Es among them")
 expect_no_line("java: isSettings()" "an offline launch fetches no settings")
 expect_no_line("java: zaprosBonusTime" "an offline launch asks for no bonus timer")
 expect_no_line("native: openGameParseId()" "nothing tells the game to open a second time")

@@ -12,13 +12,16 @@ host_probe=pushed before the opening
 write_fixture(script script.txt [=[
 4.0 setParseUserId("desk-1")
 ]=])
+# Queued, the bonus has never been collected; at once, it was collected 600 s before the launch, which the
+# game answers with a notification for the 6598 s left.
 set(mode_args "")
-set(bonus_answer "native: otvetBonusTimeId(-1, 1700000002)")
-set(bonus_log "log: TIME  -1.000000 ,  1700000002.000000")
+set(bonus_answer "native: otvetBonusTimeId(-1, 1700000002)"
+                 "log: TIME  -1.000000 ,  1700000002.000000")
 if(HOST_MODE STREQUAL "at-once")
   set(mode_args --answer-at-once --bonus-last 600)
-  set(bonus_answer "native: otvetBonusTimeId(1699999400, 1700000002)")
-  set(bonus_log "log: TIME  1699999400.000000 ,  1700000002.000000")
+  set(bonus_answer "native: otvetBonusTimeId(1699999400, 1700000002)"
+                   "log: TIME  1699999400.000000 ,  1700000002.000000"
+                   "java: pushLocal(6598)")
 endif()
 run_host(--seconds 5 --dump --config ${config} --script ${script} ${mode_args})
 
@@ -36,8 +39,7 @@ expect_in_order("the online launch fetches the settings, pushes them, then opens
   "log: НЕ УПАЛ"
   "log: CLOSE LOAD LAYER +++"
   "java: zaprosBonusTimeFirst()"
-  "${bonus_answer}"
-  "${bonus_log}"
+  ${bonus_answer}
   "native: setParseUserId(\"desk-1\")")
 expect_line("native: completeLoadInApp(1)" "the product list request is answered")
 expect_line("text=\"5000\"" "the lobby shows the balance of the pushed save record")

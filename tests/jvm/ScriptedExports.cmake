@@ -26,6 +26,6 @@ endif()
 expect_stored("USER_DATA" "1250,1,0,0.0.0.0.0.0.0.0" "the offer-wall coins are credited and saved")
 expect_stored("host_null_value" "<missing>" "a null value stores nothing")
 expect_stored("" "<missing>" "a null key stores nothing")
-expect_stored("USER_ID" "" "a null player id leaves the id empty")
+expect_stored("USER_ID" "<missing>" "a null player id stores no id")
 
 finish_test()
