@@ -1,5 +1,5 @@
 # Online, the game asks for its settings, the back-end pushes the configuration file's keys and then opens the
-# game: the pushed keys are used, and a later flush writes them into the settings file. HOST_MODE "at-once"
+# game, once: the pushed keys are used, and a later flush writes them into the settings file. HOST_MODE "at-once"
 # answers from inside the game's calls, "queued" between frames.
 include(${CMAKE_CURRENT_LIST_DIR}/HostTestSupport.cmake)
 
@@ -11,6 +11,7 @@ host_probe=pushed before the opening
 ]=])
 write_fixture(script script.txt [=[
 4.0 setParseUserId("desk-1")
+4.5 openGameParseId()
 ]=])
 # Queued, the bonus has never been collected; at once, it was collected 600 s before the launch, which the
 # game answers with a notification for the 6598 s left.
@@ -43,6 +44,10 @@ expect_in_order("the online launch fetches the settings, pushes them, then opens
   "native: setParseUserId(\"desk-1\")")
 expect_line("native: completeLoadInApp(1)" "the product list request is answered")
 expect_line("text=\"5000\"" "the lobby shows the balance of the pushed save record")
+count_in_output(openings "log: НЕ УПАЛ")
+if(NOT openings EQUAL 1)
+  fail("a second openGameParseId does not open the game again (it opened ${openings} times)")
+endif()
 expect_no_line("java: zaprosBonusTimeLast()" "without a player id the first-time bonus request is used")
 
 expect_stored("host_probe" "pushed before the opening" "a pushed text reaches the settings file")
