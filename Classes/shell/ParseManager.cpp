@@ -1,10 +1,14 @@
 #include "shell/ParseManager.h"
 
 #include "engine/Log.h"
+#include "shell/BonusTimer.h"
 #include "shell/BoostCharms.h"
 #include "shell/GoldManager.h"
 #include "shell/HelloWorld.h"
 #include "shell/LevelManager.h"
+#include "shell/Loader.h"
+#include "shell/LoaderLayer.h"
+#include "shell/NativeCallListener.h"
 #include "shell/ParseManagerPlus.h"
 #include "shell/SM.h"
 #include "shell/SaveRecord.h"
@@ -17,16 +21,31 @@ constexpr const char* kRecordKey = "USER_DATA";
 constexpr const char* kSocialRewardKey = "USER_FB_connect";
 constexpr const char* kStatusKey = "USER_Status";
 constexpr const char* kRatedKey = "USER_Rate";
+constexpr const char* kUserIdKey = "USER_ID";
+constexpr int kSocialRewardCoins = 500;
+constexpr int kSocialRewardPoints = 300;
+
+NativeCallListener* java() { return NativeCallListener::getListener(); }
 
 void refreshBalanceLabels(const SaveEvent&) {
     if (GoldManager* gold = SM::shared()->returnGoldM()) gold->Gold_plus_label();
 }
 
-// The continuation of each save type whose target exists; a type without an entry has none. Each
-// continuation reaches its target through SM and does nothing when the target is absent.
-const std::pair<int, void (*)(const SaveEvent&)> kContinuations[] = {
-    {SaveType::SocialReward, refreshBalanceLabels},
-};
+void turnPaidWheel(const SaveEvent& event) {
+    if (ParseManagerPlus* parsePlus = SM::shared()->returnPrPlus()) parsePlus->otvetInAppMegaBonus(event.type);
+}
+
+// Steps that land in parts of the game built on their own: until a target exists its step logs and is
+// skipped, and joining it is the one call in place of the log line.
+void resumeEndOfSpin() {
+    if (!SM::shared()->returnKorobka()) return;
+    gx::log("ParseManager: the machine's end-of-spin sequence is not built yet; nothing goes on");
+}
+
+void showLobbyStartTexts(int position) {
+    if (!SM::shared()->returnMenu()) return;
+    gx::log("ParseManager: the carousel is not built yet; no label shows its start text (position %d)", position);
+}
 
 }  // namespace
 
@@ -35,8 +54,17 @@ ParseManager* ParseManager::create() { return make<ParseManager>(); }
 ParseManager::~ParseManager() { SM::forget(this); }
 
 bool ParseManager::init() {
-    for (const auto& [type, continuation] : kContinuations) continuations_[type] = continuation;
+    continuations_[SaveType::ShopPackage] = [this](const SaveEvent& event) { otvetMagazin(event.coinChange); };
+    continuations_[SaveType::SocialReward] = refreshBalanceLabels;
+    for (int type : {SaveType::SilverWheel, SaveType::GoldWheel, SaveType::PlatinumWheel}) {
+        continuations_[type] = turnPaidWheel;
+    }
     return true;
+}
+
+void ParseManager::onExit() {
+    stopAllActions();
+    gx::Node::onExit();
 }
 
 void ParseManager::initParseTestManager() { initTest(); }
@@ -49,10 +77,22 @@ void ParseManager::initTest() {
 void ParseManager::loginUser() {
     gx::log("Login User");
     socialLoggedIn = false;
-    openGame();
+    if (java()->getConnectNetwork()) {
+        isSettingAll();
+    } else {
+        openGame();
+    }
 }
 
+void ParseManager::isSettingAll() { java()->isSettings(); }
+
 void ParseManager::openGame() {
+    if (gameOpen_) {
+        gx::log("ParseManager: the game is already open; the configuration is read once per run");
+        return;
+    }
+    gameOpen_ = true;
+    socialLoggedIn = java()->inizializeVK();
     gx::log("Start begin settings");
     UserSettings* settings = UserSettings::shared();
     std::string number = settings->getStringForKey("ALL_set_number");
@@ -72,14 +112,74 @@ void ParseManager::openGame() {
 }
 
 void ParseManager::zaprosBonusTime(bool showUnavailable) {
-    gx::log("ParseManager: bonus timer wanted (show unavailable %d); no Java side to ask yet", showUnavailable);
+    ParseManagerPlus* parsePlus = SM::shared()->returnPrPlus();
+    if (showUnavailable && parsePlus) parsePlus->otvetBonusTime(kBonusTimeUnknown, 0, 0);
+    if (java()->getConnectNetwork()) {
+        if (UserSettings::shared()->getStringForKey(kUserIdKey).empty()) {
+            java()->zaprosBonusTimeFirst();
+        } else {
+            java()->zaprosBonusTimeLast();
+        }
+    } else if (parsePlus) {
+        parsePlus->PushLocal(0);
+    }
 }
 
-void ParseManager::downloadAtlas(int machine, int position) {
-    gx::log("ParseManager: download of machine %d (lobby position %d) wanted; no Java side to ask yet", machine, position);
+void ParseManager::collectBonus() { java()->collectBonus(); }
+
+void ParseManager::downloadAtlas(int machine, int position) { java()->downloadAtlas(machine, position); }
+
+void ParseManager::downloadError(int position) {
+    showLobbyStartTexts(position);
+    if (Loader* loader = SM::shared()->returnLoader()) loader->atlasError();
+}
+
+void ParseManager::openURL_f(const std::string& url) { java()->openURL(url); }
+
+void ParseManager::openBanner() { java()->openBanner(); }
+
+void ParseManager::setRate() {
+    if (rated) return;
+    UserSettings* settings = UserSettings::shared();
+    settings->setBoolForKey(kRatedKey, true);
+    settings->flush();
+    rated = true;
+}
+
+void ParseManager::loginFacebook() { java()->loginVK(); }
+
+void ParseManager::disconFacebook() {
+    java()->logoutVK();
+    socialLoggedIn = false;
+    if (LoaderLayer* overlay = SM::shared()->returnLoadLayer()) overlay->closeLoadLayer();
+}
+
+void ParseManager::loginFacebook_request(bool ok) {
+    if (!ok) {
+        resumeEndOfSpin();
+        return;
+    }
+    socialLoggedIn = true;
+    if (!socialRewardDue) return;
+    SM* sm = SM::shared();
+    StatusManager* status = sm->returnStatus();
+    GoldManager* gold = sm->returnGoldM();
+    if (!status || !gold) {
+        gx::log("ParseManager: no VIP status or coin balance; the social-login reward stays due");
+        return;
+    }
+    status->plus_status(kSocialRewardPoints);
+    setStatus(status->get_status());
+    gold->Gold_plus(kSocialRewardCoins);
+    setDataParse(0, kSocialRewardCoins, 0, SaveType::SocialReward);
+}
+
+void ParseManager::otvetMagazin(int64_t coins) {
+    if (ParseManagerPlus* parsePlus = SM::shared()->returnPrPlus()) parsePlus->otvetSaveInAppComplete(coins);
 }
 
 void ParseManager::getDataParse() {
+    recordRead_ = true;
     UserSettings* settings = UserSettings::shared();
     const std::string record = settings->getStringForKey(kRecordKey);
     socialRewardDue = settings->getBoolForKey(kSocialRewardKey);
@@ -103,6 +203,12 @@ void ParseManager::setDataParse(int stake, int64_t coinChange, int64_t expChange
     gx::log("getDataParse");
     const SaveEvent event{stake, coinChange, expChange, type};
     const LevelManager* level = SM::shared()->returnLevelM();
+    if (!recordRead_) {
+        // The totals are not the player's until the record has been read: keep the stored one.
+        gx::log("Save of type %d skipped: the save record has not been read yet; the stored record stays", type);
+        runContinuation(event);
+        return;
+    }
     if (!level || !SM::shared()->returnGoldM()) {
         // A record composed without the services would hold zeros: keep the stored one.
         gx::log("Save of type %d skipped: no coin balance or level to save; the stored record stays", type);

@@ -6,19 +6,7 @@
 #include <string>
 
 #include "engine/Node.h"
-
-// Save types: the event that ends in a save, which decides the save's continuation.
-namespace SaveType {
-constexpr int TimeBonus = 1;      // time bonus collected; offer-wall coins
-constexpr int DoubleUp = 2;       // double-up result
-constexpr int BonusGame = 3;      // bonus-game win
-constexpr int ShopPackage = 5;    // coin package bought
-constexpr int Spin = 6;           // a spin's stake, win and experience
-constexpr int SocialReward = 8;   // the one-time social-login reward
-constexpr int SilverWheel = 9;    // paid wheel spins
-constexpr int GoldWheel = 10;
-constexpr int PlatinumWheel = 11;
-}  // namespace SaveType
+#include "shell/SaveType.h"
 
 // What a caller of the save call says about its event. The record itself is composed from the current
 // totals, not from these.
@@ -32,18 +20,21 @@ struct SaveEvent {
 // Runs after the save's flush, inside the save call, to resume the flow of the caller that saved.
 using SaveContinuation = std::function<void(const SaveEvent&)>;
 
-// The back-end data node, a child of the root layer for the whole run. It reads the save record into the
-// coin, level, VIP and boost services when the game opens, and every change of coins or experience that must
-// last ends in its single save call, setDataParse.
+// The back-end data node, a child of the root layer for the whole run. At launch it runs the exchange with
+// the back-end through the Java side and opens the game from the stored keys; it then reads the save record
+// into the coin, level, VIP and boost services, and every change of coins or experience that must last ends
+// in its single save call, setDataParse. It also carries the other parts' requests to the Java side.
 class ParseManager : public gx::Node {
 public:
     static ParseManager* create();
     ~ParseManager() override;
     bool init() override;
+    // Leaving the scene stops the node's actions.
+    void onExit() override;
     const char* typeName() const override { return "ParseManager"; }
 
     // The start read, once when the game opens: "USER_DATA", "USER_FB_connect", "USER_Status" and
-    // "USER_Rate" into the services that are registered.
+    // "USER_Rate" into the services that are registered. A save before it keeps the stored record.
     void getDataParse();
     // Reads the record field by field (a missing or malformed field takes its default, with a log line)
     // and hands the values to the boost counters, the coin balance and the level.
@@ -60,20 +51,41 @@ public:
     // type without one.
     void setSaveContinuation(int type, SaveContinuation continuation);
 
-    // The back-end exchange at launch: logs "START" and logs the player in. No Java side is there to ask
-    // for the network yet, so the launch goes the offline way: the game opens at once from the stored
-    // configuration.
+    // The back-end exchange at launch: logs "START" and logs the player in.
     void initParseTestManager();
     void initTest();
+    // Without the network the game opens at once from the stored configuration; with it the Java side is
+    // asked for the back-end's configuration, which it pushes into the settings store before it calls the
+    // export that opens the game. There is no time-out: the splash stays up until then.
     void loginUser();
+    void isSettingAll();
     // Parses the stored global configuration, reads the save record and ends in the root layer's
-    // endLoadParse.
+    // endLoadParse. The game opens once per run: later calls are logged and ignored.
     void openGame();
+    bool isGameOpen() const { return gameOpen_; }
+
     // Asks the Java side for the bonus timer; with `showUnavailable` the lobby's countdown first shows that
-    // the time is unknown. Neither the Java side nor the countdown is there yet: the request is logged.
+    // the time is unknown. Without the network a local notification for 0 s is asked for instead.
     void zaprosBonusTime(bool showUnavailable);
-    // Asks the Java side to download the files of `machine`, which stands at lobby `position`.
+    // The time bonus is collected; the answer comes through the export collectBonusEndRequest.
+    void collectBonus();
+    // Asks the Java side to download the files of `machine` at lobby `position`.
     void downloadAtlas(int machine, int position);
+    // A download failed: the lobby's absent machines show their start text again and the download queue is
+    // emptied.
+    void downloadError(int position);
+    void openURL_f(const std::string& url);
+    void openBanner();
+    // The player rated the game: stored and flushed the first time, nothing afterwards.
+    void setRate();
+    void loginFacebook();
+    // Logs out of the social network and closes the current loading overlay.
+    void disconFacebook();
+    // The social-login answer: a failure lets an open machine go on with its end-of-spin sequence; a
+    // success marks the player logged in and pays the one-time reward of 500 coins and 300 VIP points.
+    void loginFacebook_request(bool ok);
+    // The continuation of a coin package's save.
+    void otvetMagazin(int64_t coins);
 
     // The player is logged in to the social network.
     bool socialLoggedIn = false;
@@ -87,4 +99,6 @@ private:
     void runContinuation(const SaveEvent& event) const;
 
     std::map<int, SaveContinuation> continuations_;
+    bool gameOpen_ = false;
+    bool recordRead_ = false;
 };

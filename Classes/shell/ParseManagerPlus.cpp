@@ -1,9 +1,46 @@
 #include "shell/ParseManagerPlus.h"
 
 #include "engine/Log.h"
+#include "engine/Platform.h"
+#include "shell/BonusTimer.h"
 #include "shell/ConfigText.h"
+#include "shell/GoldManager.h"
+#include "shell/LoaderLayer.h"
+#include "shell/NativeCallListener.h"
+#include "shell/ParseManager.h"
 #include "shell/SM.h"
+#include "shell/SaveType.h"
+#include "shell/StatusManager.h"
 #include "shell/UserSettings.h"
+#include "shell/WheelPurchase.h"
+
+namespace {
+
+NativeCallListener* java() { return NativeCallListener::getListener(); }
+
+void showWaitOverlay() {
+    if (!SM::shared()->returnLoadLayer()) LoaderLayer::createWait();
+}
+
+// Steps that land in parts of the game built on their own: until a target exists its step logs and is
+// skipped, and joining it is the one call in place of the log line.
+void showTimeBonusCountdown(int seconds) {
+    gx::log("ParseManagerPlus: the lobby's countdown is not built yet; it would show %d s", seconds);
+}
+
+void turnPrizeWheel(int type, int segment) {
+    gx::log("ParseManagerPlus: the prize wheel is not built yet; the paid spin of type %d stays on segment %d", type,
+            segment);
+}
+
+void closeShopWaits() {
+    SM* sm = SM::shared();
+    if (sm->returnMagazin() || sm->returnMagazinMedal() || sm->returnReklama()) {
+        gx::log("ParseManagerPlus: the shops and the promo window are not built yet; their waits stay");
+    }
+}
+
+}  // namespace
 
 ParseManagerPlus* ParseManagerPlus::create() { return make<ParseManagerPlus>(); }
 
@@ -21,6 +58,7 @@ void ParseManagerPlus::openGame(std::string number, std::string level, int kol, 
     texts.schedule = std::move(balance);
     global = parseGameConfig(texts);
     mayRequestInApp = true;
+    getLoadInApp();
 }
 
 void ParseManagerPlus::openKorobka(int number) {
@@ -81,4 +119,116 @@ int64_t ParseManagerPlus::getStatusInApp(const std::string& id) const {
 
 std::string ParseManagerPlus::getPriceInApp(const std::string& id) const {
     return priceInList(UserSettings::shared()->getStringForKey("ALL_inAppSettingsPrice"), id);
+}
+
+void ParseManagerPlus::getLoadInApp() {
+    if (!mayRequestInApp) return;
+    mayRequestInApp = false;
+    java()->loadInApp();
+}
+
+void ParseManagerPlus::setLoadInApp(bool loaded) {
+    mayRequestInApp = true;
+    inAppLoaded = loaded;
+}
+
+void ParseManagerPlus::buyInApp(const std::string& productId) {
+    showWaitOverlay();
+    java()->buyInApp(productId);
+}
+
+void ParseManagerPlus::inAppfailedTransaction() { LoaderLayer::closeWaitLayer(); }
+
+void ParseManagerPlus::inAppcompleteTransaction(const std::string& productId) {
+    showWaitOverlay();
+    if (wheelPurchaseOf(productId)) {
+        inAppcompleteTransactionMegaBonus(productId);
+    } else {
+        inAppcompleteTransactionShop(productId);
+    }
+}
+
+void ParseManagerPlus::inAppcompleteTransactionMegaBonus(const std::string& productId) {
+    SM* sm = SM::shared();
+    GoldManager* gold = sm->returnGoldM();
+    ParseManager* parse = sm->returnParse();
+    const std::optional<WheelPurchase> purchase = wheelPurchaseOf(productId);
+    if (!gold || !parse || !purchase) {
+        gx::log("ParseManagerPlus: the paid spin \"%s\" cannot be credited; nothing is paid", productId.c_str());
+        LoaderLayer::closeWaitLayer();
+        return;
+    }
+    megaBonusSegment = static_cast<int>(gx::platform().arc4random() % kWheelSegments);
+    const int64_t win = wheelPrize(megaBonusSegment) * purchase->multiplier;
+    gold->Gold_plus(win);
+    parse->setDataParse(0, win, 0, purchase->saveType);
+}
+
+void ParseManagerPlus::inAppcompleteTransactionShop(const std::string& productId) {
+    SM* sm = SM::shared();
+    GoldManager* gold = sm->returnGoldM();
+    StatusManager* status = sm->returnStatus();
+    ParseManager* parse = sm->returnParse();
+    if (!gold || !status || !parse) {
+        gx::log("ParseManagerPlus: the package \"%s\" cannot be credited; nothing is paid", productId.c_str());
+        LoaderLayer::closeWaitLayer();
+        return;
+    }
+    const int64_t coins = status->coinsForPackage(getMoneyInApp(productId));
+    gold->Gold_plus(coins);
+    status->plus_status(status->pointsForPackage(getStatusInApp(productId)));
+    parse->setStatus(status->get_status());
+    parse->setDataParse(0, coins, 0, SaveType::ShopPackage);
+}
+
+void ParseManagerPlus::otvetInAppMegaBonus(int type) {
+    LoaderLayer::closeWaitLayer();
+    if (type < SaveType::SilverWheel || type > SaveType::PlatinumWheel) return;
+    turnPrizeWheel(type, megaBonusSegment);
+}
+
+void ParseManagerPlus::otvetSaveInAppComplete(int64_t /*coins*/) {
+    LoaderLayer::closeWaitLayer();
+    closeShopWaits();
+    if (GoldManager* gold = SM::shared()->returnGoldM()) gold->Gold_plus_label();
+}
+
+void ParseManagerPlus::completeOfferWall(int64_t coins) {
+    SM* sm = SM::shared();
+    GoldManager* gold = sm->returnGoldM();
+    ParseManager* parse = sm->returnParse();
+    if (!gold || !parse) {
+        gx::log("ParseManagerPlus: no coin balance or save call; the offer-wall coins are not credited");
+        return;
+    }
+    gold->Gold_plus(coins);
+    gold->Gold_plus_label();
+    parse->setDataParse(0, coins, 0, SaveType::TimeBonus);
+}
+
+void ParseManagerPlus::ZaprosDouble(int64_t coinChange, int stake) {
+    if (ParseManager* parse = SM::shared()->returnParse()) {
+        parse->setDataParse(stake, coinChange, 0, SaveType::DoubleUp);
+    }
+}
+
+void ParseManagerPlus::collectBonus() {
+    if (ParseManager* parse = SM::shared()->returnParse()) parse->collectBonus();
+}
+
+void ParseManagerPlus::zaprosBonusTimeNoOffline() {
+    if (ParseManager* parse = SM::shared()->returnParse()) parse->zaprosBonusTime(false);
+}
+
+void ParseManagerPlus::otvetBonusTime(double last, double now, int /*unused*/) {
+    gx::log("TIME  %f , % f", last, now);
+    // The countdown lives in the lobby's bottom panel, which only the lobby shows.
+    if (!SM::shared()->returnMenu()) return;
+    const int remaining = bonusTimeRemaining(last, now);
+    showTimeBonusCountdown(remaining);
+    if (remaining != kBonusTimeUnknown) PushLocal(remaining);
+}
+
+void ParseManagerPlus::PushLocal(int seconds) {
+    if (UserSettings::shared()->getBoolForKey("notification_settings")) java()->pushLocal(seconds);
 }

@@ -40,6 +40,38 @@ public:
     // The price of the product from "ALL_inAppSettingsPrice", read afresh; "0" when it has none.
     std::string getPriceInApp(const std::string& id) const;
 
+    // The store's product list: requested from the Java side when no request is outstanding.
+    void getLoadInApp();
+    // The product-list answer: a new request may go out; the list counts as loaded for `loaded` only.
+    void setLoadInApp(bool loaded);
+    // A purchase starts under the wait overlay (shown unless an overlay is up already).
+    void buyInApp(const std::string& productId);
+    // The store's answers to a purchase: a failure closes the wait overlay; a finished purchase credits a
+    // paid wheel spin or a coin package and saves, and the save's continuation closes the wait.
+    void inAppfailedTransaction();
+    void inAppcompleteTransaction(const std::string& productId);
+    // A paid wheel spin: a segment is drawn, its prize times the product's multiplier credited and saved
+    // before the wheel turns.
+    void inAppcompleteTransactionMegaBonus(const std::string& productId);
+    // A coin package: its coins and VIP points times the status multipliers, in 64 bits; an id the
+    // catalogue does not know credits nothing and still saves.
+    void inAppcompleteTransactionShop(const std::string& productId);
+    // The continuations of a paid wheel spin's save (types 9 to 11) and of a coin package's (type 5).
+    void otvetInAppMegaBonus(int type);
+    void otvetSaveInAppComplete(int64_t coins);
+    // Coins from the offer wall: credited, counted up and saved.
+    void completeOfferWall(int64_t coins);
+    // The double-up's result: saved with its stake and coin change.
+    void ZaprosDouble(int64_t coinChange, int stake);
+    void collectBonus();
+    // The lobby's countdown ran out: the bonus timer is asked again without showing it as unknown.
+    void zaprosBonusTimeNoOffline();
+    // The bonus-timer answer, times in seconds (`last` -1: no collection known): the lobby's countdown and a
+    // local notification for when the bonus is ready. Nothing happens while a machine is open.
+    void otvetBonusTime(double last, double now, int unused);
+    // A local notification in `seconds`, while "notification_settings" is on.
+    void PushLocal(int seconds);
+
     GameConfig global;
     KorobkaConfig machine;
 

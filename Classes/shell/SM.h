@@ -35,6 +35,9 @@ class StatusManager;
 class SM {
 public:
     static SM* shared();
+    // The instance once the game has made it, else null. Creates nothing: the first use of SM also loads
+    // the settings store, which a call from outside the game must not bring about before the launch.
+    static SM* sharedIfCreated() { return m_test; }
     // Forgets the instance, as at the start of a new process (tests). The settings store stays.
     static void purgeShared();
     // Clears every slot that still holds `object`; harmless when there is no instance or no such slot.

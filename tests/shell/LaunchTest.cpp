@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordingJavaListener.h"
 #include "StartupTest.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
@@ -10,6 +11,7 @@
 #include "machine/KorobkaLoad.h"
 #include "shell/HelloWorld.h"
 #include "shell/LoaderLayer.h"
+#include "shell/NativeCallListener.h"
 #include "shell/ParseManagerPlus.h"
 #include "shell/SM.h"
 #include "shell/UserSettings.h"
@@ -19,12 +21,17 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-constexpr const char* kBonusTimerWanted =
-    "ParseManager: bonus timer wanted (show unavailable 1); no Java side to ask yet";
 constexpr const char* kFlushLineEnd = " путь падает";
 
 class LaunchTest : public StartupTest {
 protected:
+    void SetUp() override {
+        StartupTest::SetUp();
+        NativeCallListener::getListener()->setJavaListener(&java);
+    }
+    // Offline, a bonus-timer request ends in a local notification for 0 s.
+    int bonusTimerRequests() const { return java.count("pushLocal(0)"); }
+
     int flushes() const {
         int count = 0;
         for (const std::string& line : logLines) count += line.ends_with(kFlushLineEnd) ? 1 : 0;
@@ -35,6 +42,8 @@ protected:
         UserSettings::shared()->setStringForKey(key, value);
         UserSettings::shared()->flush();
     }
+
+    RecordingJavaListener java;
 };
 
 TEST_F(LaunchTest, AFreshWritableFolderGetsTheDefaultsAndASecondLaunchReadsThem) {
@@ -104,7 +113,7 @@ TEST_F(LaunchTest, TheResidentServicesAppearAt2Point9SecondsInTheirOrder) {
     EXPECT_NE(sm->returnPrPlus(), nullptr);
     EXPECT_NE(sm->returnMenu(), nullptr);
     EXPECT_NE(sm->returnParse(), nullptr);
-    // With no Java side the offline start runs to its end in the same frame: the splash has closed.
+    // Offline the start runs to its end in the same frame: the splash has closed.
     EXPECT_EQ(rootChildren(), (Lines{"StatusManager", "Loader", "AudioManager", "GoldManager", "LevelManager",
                                      "ParseManagerPlus", "MainMenuLayer", "ParseManager"}));
     EXPECT_EQ(sm->returnLoadLayer(), nullptr);
@@ -157,14 +166,14 @@ TEST_F(LaunchTest, AReturnFromTheBackgroundAfterMoreThanTenSecondsAsksForTheBonu
         SCOPED_TRACE(c.away);
         relaunch();
         runUntil(3.0);
-        const int before = countLog(kBonusTimerWanted);
+        const int before = bonusTimerRequests();
         scripted.now = 1700000000;
         app.applicationDidEnterBackground();
         EXPECT_FALSE(gx::Director::instance().isAnimating());
         scripted.now += c.away;
         app.applicationWillEnterForeground();
         EXPECT_TRUE(gx::Director::instance().isAnimating());
-        EXPECT_EQ(countLog(kBonusTimerWanted) - before, c.requests);
+        EXPECT_EQ(bonusTimerRequests() - before, c.requests);
     }
 }
 
@@ -172,14 +181,14 @@ TEST_F(LaunchTest, PauseAndResumeBeforeTheServicesExistOnlyTouchTheAudioEngine) 
     launch();
     runUntil(1.0);
     const size_t audioBefore = gx::AudioEngine::instance().recorded().size();
-    const int requestsBefore = countLog(kBonusTimerWanted);
+    const int requestsBefore = bonusTimerRequests();
     app.applicationDidEnterBackground();
     frames(60);  // no frame passes while the animation is stopped
     EXPECT_EQ(gx::Director::instance().getFrameCount(), static_cast<uint64_t>(framesIn(1.0)));
     scripted.now += 60;
     app.applicationWillEnterForeground();
     EXPECT_EQ(audioSince(audioBefore), (Lines{"stopBackgroundMusic release=0", "pauseAllEffects", "resumeAllEffects"}));
-    EXPECT_EQ(countLog(kBonusTimerWanted), requestsBefore);
+    EXPECT_EQ(bonusTimerRequests(), requestsBefore);
 
     runUntil(2.9);
     EXPECT_NE(SM::shared()->returnAudio(), nullptr);

@@ -97,7 +97,7 @@ TEST_F(ParseManagerPlusTest, FactoryGlobalConfiguration) {
     EXPECT_EQ(g.inAppCoins, (std::vector<int64_t>{12000, 36000, 90000, 252000, 875000, 2400000}));
     EXPECT_EQ(g.inAppPoints, (std::vector<int64_t>{15, 40, 100, 250, 750, 2000}));
     EXPECT_EQ(g.inAppPrices.back(), "99.99 USD");
-    EXPECT_TRUE(parsePlus->mayRequestInApp);
+    EXPECT_FALSE(parsePlus->mayRequestInApp) << "the product list was asked for and no answer came yet";
 }
 
 TEST_F(ParseManagerPlusTest, FactoryMachinesOfEachOverrideGroup) {

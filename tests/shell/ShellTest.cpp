@@ -7,6 +7,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/PropertyList.h"
+#include "shell/NativeCallListener.h"
 #include "shell/SM.h"
 #include "shell/UserSettings.h"
 
@@ -21,9 +22,11 @@ void ShellTest::SetUp() {
     previousPlatform_ = gx::setPlatform(&scripted);
     SM::purgeShared();
     UserSettings::purgeShared();
+    NativeCallListener::getListener()->setJavaListener(nullptr);
 }
 
 void ShellTest::TearDown() {
+    NativeCallListener::getListener()->setJavaListener(nullptr);
     SM::purgeShared();
     UserSettings::purgeShared();
     gx::setPlatform(previousPlatform_);

@@ -9,38 +9,53 @@ import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.ArrayList;
+import java.util.LinkedHashSet;
 import java.util.List;
-import java.util.Locale;
 import java.util.Properties;
+import java.util.Set;
 
 /**
- * Runs the native game core on the desktop: loads the library, starts the renderer with a 1024 x 768 view
- * and steps frames of 1/60 s, all on the main thread, printing every log and audio line with its simulated
- * time.
+ * Runs the native game core on the desktop as the app's Java part: loads the library, registers the
+ * listener (a scripted back-end), starts the renderer with a 1024 x 768 view and steps frames of 1/60 s.
+ * Everything runs on the main thread: the back-end's answers and the script's calls wait in a queue and reach
+ * the game between frames. Every log and audio line of the game and every call in either direction is
+ * printed with its simulated time.
  */
 public final class DesktopHost {
     private static final int WIDTH = 1024;
     private static final int HEIGHT = 768;
-    private static final int FRAMES_PER_SECOND = 60;
     private static final String USAGE = String.join("\n",
             "usage: DesktopHost [options]",
-            "  --library FILE  the native library (default: the build tree's libslots.so,",
-            "                  or the system property slots.library)",
-            "  --package DIR   the package directory (default: the repository's assets/)",
-            "  --data DIR      the writable directory (default: ~/.cache/slots/data)",
-            "  --seconds S     simulated seconds to run (default 10)",
-            "  --realtime      run at 60 frames a second instead of as fast as possible",
-            "  --tap PATH      tap the node at a tag path such as 3/12/1 before the first frame (repeatable)",
-            "  --dump          print the scene dump at the end");
+            "  --library FILE      the native library (default: the build tree's libslots.so,",
+            "                      or the system property slots.library)",
+            "  --package DIR       the package directory (default: the repository's assets/)",
+            "  --data DIR          the writable directory (default: ~/.cache/slots/data)",
+            "  --seconds S         simulated seconds to run (default 10)",
+            "  --realtime          run at 60 frames a second instead of as fast as possible",
+            "  --tap PATH          tap the node at a tag path such as 3/12/1 before the first frame (repeatable)",
+            "  --dump              print the scene dump at the end",
+            "the scripted back-end:",
+            "  --offline           the network is off (default: on)",
+            "  --config FILE       key=value lines pushed when the game asks for its settings (default: none)",
+            "  --bonus-last S      the time bonus was last collected S seconds before the launch",
+            "                      (default: never)",
+            "  --store-fails       every purchase completes with \"ERROR\"",
+            "  --downloads-fail    every machine download fails",
+            "  --answer-at-once    answer inside the game's call instead of between frames",
+            "  --throw-in NAME     the listener method NAME throws (repeatable)",
+            "  --script FILE       calls of the game's exports at simulated times, one a line:",
+            "                      4.5 completeBuyInApp(\"36000\")");
 
     private final Options options;
-    private final PrintStream out;
-    private long frames;
-    private long events;
+    private final SimulatedClock clock = new SimulatedClock();
+    private final Transcript transcript;
+    private final FrameQueue queue = new FrameQueue(clock);
+    private final GameCalls game;
 
     private DesktopHost(Options options, PrintStream out) {
         this.options = options;
-        this.out = out;
+        this.transcript = new Transcript(out, clock);
+        this.game = new GameCalls(transcript);
     }
 
     public static void main(String[] args) {
@@ -77,39 +92,56 @@ public final class DesktopHost {
             System.err.println("host: cannot load the native library: " + e.getMessage());
             return 1;
         }
-        print("host: library " + (options.library == null ? "slots (library path)" : options.library));
-        print("host: package " + options.packageDir + " data " + options.dataDir);
+        transcript.print("host: library " + (options.library == null ? "slots (library path)" : options.library));
+        transcript.print("host: package " + options.packageDir + " data " + options.dataDir);
+        transcript.print("host: back-end " + (options.offline ? "offline" : "online") + ", "
+                + options.config.entries().size() + " configuration keys");
         SlotsRenderer.nativeSetDirectories(options.packageDir.toString(), options.dataDir.toString());
         SlotsRenderer.nativeInit(WIDTH, HEIGHT);
+        transcript.gameRunning();
         int version = SlotsRenderer.nativeJniVersion();
-        print("jni: version " + (version >> 16) + "." + (version & 0xffff));
+        transcript.print("jni: version " + (version >> 16) + "." + (version & 0xffff));
+        // After the launch, so that what the game logs about the listener is printed; long before the game's
+        // first call into Java, 2.9 s later.
+        game.startTimer(new ScriptedBackEnd(options.behaviour(), game, queue, clock, transcript));
         for (String path : options.taps) {
-            print("tap: " + path + (SlotsRenderer.nativeTapNode(path) ? " -> queued" : " -> no node"));
+            transcript.print("tap: " + path + (SlotsRenderer.nativeTapNode(path) ? " -> queued" : " -> no node"));
         }
-        printEvents();
+        if (options.script != null) {
+            options.script.schedule(queue, game, transcript);
+        }
         stepFrames();
-        if (options.dump) {
-            print("scene:");
-            out.print(SlotsRenderer.nativeDumpScene());
-            printEvents();
+        if (queue.pending() > 0) {
+            transcript.print("host: " + queue.pending() + " answers or scripted calls were not due before the end");
         }
-        out.println(String.format(Locale.ROOT, "summary: frames=%d seconds=%.3f events=%d", frames, seconds(),
-                events));
+        if (options.dump) {
+            transcript.print("scene:");
+            transcript.raw(SlotsRenderer.nativeDumpScene());
+        }
+        transcript.summary();
         return 0;
     }
 
+    /** Frames until the run's end, with a pause for the queued work before each frame and after the last. */
     private void stepFrames() {
-        long total = Math.round(options.seconds * FRAMES_PER_SECOND);
+        long total = SimulatedClock.frameAt(options.seconds);
         long start = System.nanoTime();
-        while (frames < total) {
+        deliverQueued();
+        while (clock.frames() < total) {
+            clock.startFrame();
             SlotsRenderer.nativeRender();
-            ++frames;
-            printEvents();
+            transcript.printGameEvents();
+            deliverQueued();
             if (options.realtime) {
-                out.flush();
-                sleepUntil(start + frames * 1_000_000_000L / FRAMES_PER_SECOND);
+                transcript.flush();
+                sleepUntil(start + clock.frames() * 1_000_000_000L / SimulatedClock.FRAMES_PER_SECOND);
             }
         }
+    }
+
+    private void deliverQueued() {
+        queue.deliverDue();
+        transcript.printGameEvents();
     }
 
     private static void sleepUntil(long nanoTime) {
@@ -122,27 +154,6 @@ public final class DesktopHost {
         } catch (InterruptedException e) {
             Thread.currentThread().interrupt();
         }
-    }
-
-    private void printEvents() {
-        String[] lines = SlotsRenderer.nativeDrainEvents();
-        if (lines == null) {
-            return;
-        }
-        for (String line : lines) {
-            if (line != null) {
-                print(line);
-                ++events;
-            }
-        }
-    }
-
-    private double seconds() {
-        return (double) frames / FRAMES_PER_SECOND;
-    }
-
-    private void print(String line) {
-        out.println(String.format(Locale.ROOT, "[t=%.3f] %s", seconds(), line));
     }
 
     /** Paths the build tree wrote into the jar (host.properties), with fallbacks when run from elsewhere. */
@@ -171,6 +182,19 @@ public final class DesktopHost {
         boolean dump;
         boolean help;
         final List<String> taps = new ArrayList<>();
+        boolean offline;
+        PushedConfig config = PushedConfig.none();
+        Long bonusSecondsAgo;
+        boolean storeFails;
+        boolean downloadsFail;
+        boolean answerAtOnce;
+        final Set<String> throwingMethods = new LinkedHashSet<>();
+        HostScript script;
+
+        ScriptedBackEnd.Behaviour behaviour() {
+            return new ScriptedBackEnd.Behaviour(offline, config, bonusSecondsAgo, storeFails, downloadsFail,
+                    answerAtOnce, Set.copyOf(throwingMethods));
+        }
 
         static Options parse(String[] args, BuildDefaults defaults) {
             Options options = new Options();
@@ -185,6 +209,14 @@ public final class DesktopHost {
                     case "--realtime" -> options.realtime = true;
                     case "--tap" -> options.taps.add(value(args, ++i));
                     case "--dump" -> options.dump = true;
+                    case "--offline" -> options.offline = true;
+                    case "--config" -> options.config = readFile(value(args, ++i), PushedConfig::read);
+                    case "--bonus-last" -> options.bonusSecondsAgo = secondsAgo(value(args, ++i));
+                    case "--store-fails" -> options.storeFails = true;
+                    case "--downloads-fail" -> options.downloadsFail = true;
+                    case "--answer-at-once" -> options.answerAtOnce = true;
+                    case "--throw-in" -> options.throwingMethods.add(listenerMethod(value(args, ++i)));
+                    case "--script" -> options.script = readFile(value(args, ++i), HostScript::read);
                     case "--help", "-h" -> options.help = true;
                     default -> throw new IllegalArgumentException("unknown option " + args[i]);
                 }
@@ -197,6 +229,38 @@ public final class DesktopHost {
                 throw new IllegalArgumentException(args[i - 1] + " needs a value");
             }
             return args[i];
+        }
+
+        private interface FileReader<T> {
+            T read(Path file) throws IOException;
+        }
+
+        private static <T> T readFile(String name, FileReader<T> reader) {
+            Path file = Path.of(name).toAbsolutePath();
+            try {
+                return reader.read(file);
+            } catch (IOException e) {
+                throw new IllegalArgumentException("cannot read " + file + ": " + e);
+            }
+        }
+
+        private static long secondsAgo(String text) {
+            try {
+                long seconds = Long.parseLong(text);
+                if (seconds >= 0) {
+                    return seconds;
+                }
+            } catch (NumberFormatException e) {
+                // reported below
+            }
+            throw new IllegalArgumentException("--bonus-last needs whole seconds, zero or more, not " + text);
+        }
+
+        private static String listenerMethod(String name) {
+            if (!ScriptedBackEnd.METHODS.contains(name)) {
+                throw new IllegalArgumentException("--throw-in needs a listener method, not " + name);
+            }
+            return name;
         }
 
         private static double seconds(String text) {

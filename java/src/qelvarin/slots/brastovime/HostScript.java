@@ -1,0 +1,254 @@
+package qelvarin.slots.brastovime;
+
+import java.io.IOException;
+import java.lang.reflect.InvocationTargetException;
+import java.lang.reflect.Method;
+import java.lang.reflect.Modifier;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.ArrayList;
+import java.util.List;
+
+/**
+ * Calls of the game's exported functions at given simulated times, read from a UTF-8 file with one call a
+ * line, written the way the transcript prints them:
+ *
+ * <pre>
+ * # a comment
+ * 4.5 completeBuyInApp("36000")
+ * 5   setUserSettingString("key", null)
+ * </pre>
+ *
+ * Arguments are string literals in double quotes (escapes \" \\ \n \t \r \\uXXXX), null, true, false or
+ * decimal integers. A call is made at the first pause between frames at or after its time.
+ */
+final class HostScript {
+    private record Call(int line, double seconds, Method function, Object[] args) {}
+
+    private final Path file;
+    private final List<Call> calls;
+
+    private HostScript(Path file, List<Call> calls) {
+        this.file = file;
+        this.calls = calls;
+    }
+
+    /** @throws IllegalArgumentException naming the file and line of the first line that cannot be run */
+    static HostScript read(Path file) throws IOException {
+        List<String> lines = Files.readAllLines(file, StandardCharsets.UTF_8);
+        List<Call> calls = new ArrayList<>();
+        for (int i = 0; i < lines.size(); ++i) {
+            String line = lines.get(i).strip();
+            if (line.isEmpty() || line.startsWith("#")) {
+                continue;
+            }
+            try {
+                calls.add(parseCall(i + 1, line));
+            } catch (IllegalArgumentException e) {
+                throw new IllegalArgumentException(file + ":" + (i + 1) + ": " + e.getMessage());
+            }
+        }
+        return new HostScript(file, calls);
+    }
+
+    /** Queues every call for its time. */
+    void schedule(FrameQueue queue, GameCalls game, Transcript transcript) {
+        for (Call call : calls) {
+            queue.atFrame(SimulatedClock.frameAt(call.seconds()), () -> run(call, game, transcript));
+        }
+    }
+
+    private void run(Call call, GameCalls game, Transcript transcript) {
+        try {
+            call.function().invoke(game, call.args());
+        } catch (InvocationTargetException e) {
+            transcript.print("host: " + file + ":" + call.line() + ": " + call.function().getName() + " failed: "
+                    + e.getCause());
+        } catch (IllegalAccessException e) {
+            throw new IllegalStateException("the script cannot reach " + call.function(), e);
+        }
+    }
+
+    private static Call parseCall(int line, String text) {
+        int space = firstSpace(text);
+        if (space < 0) {
+            throw new IllegalArgumentException("expected SECONDS NAME(ARGS), got: " + text);
+        }
+        double seconds = parseSeconds(text.substring(0, space));
+        String expression = text.substring(space).strip();
+        int open = expression.indexOf('(');
+        if (open <= 0 || !expression.endsWith(")")) {
+            throw new IllegalArgumentException("expected NAME(ARGS), got: " + expression);
+        }
+        Method function = exportNamed(expression.substring(0, open).strip());
+        List<Object> literals = new Literals(expression.substring(open + 1, expression.length() - 1)).parse();
+        return new Call(line, seconds, function, arguments(function, literals));
+    }
+
+    private static int firstSpace(String text) {
+        for (int i = 0; i < text.length(); ++i) {
+            if (Character.isWhitespace(text.charAt(i))) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    private static double parseSeconds(String text) {
+        try {
+            double seconds = Double.parseDouble(text);
+            if (seconds >= 0.0 && !Double.isInfinite(seconds)) {
+                return seconds;
+            }
+        } catch (NumberFormatException e) {
+            // reported below
+        }
+        throw new IllegalArgumentException("the time must be a number of seconds, zero or more, not " + text);
+    }
+
+    /** The exports a script may call: the public methods of GameCalls. */
+    private static Method exportNamed(String name) {
+        for (Method method : GameCalls.class.getDeclaredMethods()) {
+            if (Modifier.isPublic(method.getModifiers()) && method.getName().equals(name)) {
+                return method;
+            }
+        }
+        throw new IllegalArgumentException("no exported function a script can call is named " + name);
+    }
+
+    private static Object[] arguments(Method function, List<Object> literals) {
+        Class<?>[] types = function.getParameterTypes();
+        if (types.length != literals.size()) {
+            throw new IllegalArgumentException(function.getName() + " takes " + types.length + " arguments, not "
+                    + literals.size());
+        }
+        Object[] args = new Object[types.length];
+        for (int i = 0; i < types.length; ++i) {
+            args[i] = convert(literals.get(i), types[i], function.getName(), i + 1);
+        }
+        return args;
+    }
+
+    private static Object convert(Object literal, Class<?> type, String function, int position) {
+        if (type == String.class && (literal == null || literal instanceof String)) {
+            return literal;
+        }
+        if (type == boolean.class && literal instanceof Boolean) {
+            return literal;
+        }
+        if (type == long.class && literal instanceof Long) {
+            return literal;
+        }
+        if (type == int.class && literal instanceof Long value && value == value.intValue()) {
+            return value.intValue();
+        }
+        throw new IllegalArgumentException("argument " + position + " of " + function + " must be "
+                + type.getSimpleName() + ", not " + Transcript.literal(literal));
+    }
+
+    /** The comma-separated literals of an argument list. */
+    private static final class Literals {
+        private final String text;
+        private int at;
+
+        Literals(String text) {
+            this.text = text;
+        }
+
+        List<Object> parse() {
+            List<Object> values = new ArrayList<>();
+            skipSpaces();
+            if (at == text.length()) {
+                return values;
+            }
+            while (true) {
+                values.add(literal());
+                skipSpaces();
+                if (at == text.length()) {
+                    return values;
+                }
+                if (text.charAt(at) != ',') {
+                    throw new IllegalArgumentException("expected \",\" at: " + text.substring(at));
+                }
+                ++at;
+                skipSpaces();
+            }
+        }
+
+        private Object literal() {
+            if (at < text.length() && text.charAt(at) == '"') {
+                return string();
+            }
+            int start = at;
+            while (at < text.length() && text.charAt(at) != ',' && !Character.isWhitespace(text.charAt(at))) {
+                ++at;
+            }
+            String word = text.substring(start, at);
+            switch (word) {
+                case "null":
+                    return null;
+                case "true":
+                    return Boolean.TRUE;
+                case "false":
+                    return Boolean.FALSE;
+                default:
+                    try {
+                        return Long.parseLong(word);
+                    } catch (NumberFormatException e) {
+                        throw new IllegalArgumentException("not a literal: " + word);
+                    }
+            }
+        }
+
+        private String string() {
+            StringBuilder value = new StringBuilder();
+            ++at;
+            while (at < text.length()) {
+                char c = text.charAt(at++);
+                if (c == '"') {
+                    return value.toString();
+                }
+                value.append(c == '\\' ? escaped() : c);
+            }
+            throw new IllegalArgumentException("a string is not closed: " + text);
+        }
+
+        private char escaped() {
+            if (at == text.length()) {
+                throw new IllegalArgumentException("a backslash ends the line: " + text);
+            }
+            char c = text.charAt(at++);
+            switch (c) {
+                case 'n':
+                    return '\n';
+                case 't':
+                    return '\t';
+                case 'r':
+                    return '\r';
+                case '"':
+                case '\\':
+                    return c;
+                case 'u':
+                    if (at + 4 <= text.length()) {
+                        try {
+                            char unit = (char) Integer.parseInt(text.substring(at, at + 4), 16);
+                            at += 4;
+                            return unit;
+                        } catch (NumberFormatException e) {
+                            // reported below
+                        }
+                    }
+                    throw new IllegalArgumentException("\\u needs four hex digits: " + text);
+                default:
+                    throw new IllegalArgumentException("unknown escape \\" + c + " in: " + text);
+            }
+        }
+
+        private void skipSpaces() {
+            while (at < text.length() && Character.isWhitespace(text.charAt(at))) {
+                ++at;
+            }
+        }
+    }
+}

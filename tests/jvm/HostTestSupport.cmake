@@ -1,0 +1,136 @@
+# Helpers of the JVM tests: each test is a CMake script that runs the desktop host (the real library in a
+# real JVM) one or more times and checks what it printed and what it left in its data folder.
+# The test passes -DJAVA=... -DJAR=... -DWORK_DIR=... -DHOST_ENV=NAME=VALUE|NAME=VALUE.
+cmake_minimum_required(VERSION 3.25)
+string(REPLACE "|" ";" host_env "${HOST_ENV}")
+set(failures "")
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}")
+set(DATA_DIR "${WORK_DIR}/data")
+set(SETTINGS_FILE "${DATA_DIR}/gameSettings.plist")
+
+function(fail what)
+  set(failures "${failures}  ${what}\n" PARENT_SCOPE)
+endfunction()
+
+# Writes a fixture file (a configuration or a script) into the test's folder; its path goes into VAR.
+function(write_fixture var name content)
+  file(WRITE "${WORK_DIR}/${name}" "${content}")
+  set(${var} "${WORK_DIR}/${name}" PARENT_SCOPE)
+endfunction()
+
+# Runs the host with ARGN on the test's data folder; its standard output goes into `out`. A run that exits
+# with an error or that a sanitizer reported on fails the test.
+function(run_host)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env ${host_env} ${JAVA} -jar ${JAR} --data ${DATA_DIR} ${ARGN}
+    RESULT_VARIABLE status
+    OUTPUT_VARIABLE output
+    ERROR_VARIABLE errors)
+  message("--- host ${ARGN}\n${output}--- host errors\n${errors}---")
+  if(NOT status EQUAL 0)
+    fail("the host exits with 0 (got ${status})")
+  endif()
+  if(errors MATCHES "AddressSanitizer|runtime error")
+    fail("a sanitizer reported an error")
+  endif()
+  set(out "${output}" PARENT_SCOPE)
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+function(expect_line line what)
+  string(FIND "${out}" "${line}" at)
+  if(at LESS 0)
+    fail("${what} (no line with: ${line})")
+  endif()
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+function(expect_no_line line what)
+  string(FIND "${out}" "${line}" at)
+  if(NOT at LESS 0)
+    fail("${what} (a line has: ${line})")
+  endif()
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+# The first appearances of the texts in ARGN come in this order.
+function(expect_in_order what)
+  set(previous -1)
+  set(previous_line "the start")
+  foreach(line IN LISTS ARGN)
+    string(FIND "${out}" "${line}" at)
+    if(at LESS 0)
+      fail("${what} (missing: ${line})")
+    elseif(NOT at GREATER previous)
+      fail("${what} (${line} comes before ${previous_line})")
+    endif()
+    set(previous ${at})
+    set(previous_line "${line}")
+  endforeach()
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+# The number of times `text` appears in the output.
+function(count_in_output var text)
+  string(LENGTH "${text}" length)
+  set(rest "${out}")
+  set(count 0)
+  while(TRUE)
+    string(FIND "${rest}" "${text}" at)
+    if(at LESS 0)
+      break()
+    endif()
+    math(EXPR count "${count} + 1")
+    math(EXPR after "${at} + ${length}")
+    string(SUBSTRING "${rest}" ${after} -1 rest)
+  endwhile()
+  set(${var} ${count} PARENT_SCOPE)
+endfunction()
+
+# The simulated time of the first line that holds `text`; -1 when no line does.
+function(time_of_first var text)
+  set(${var} -1 PARENT_SCOPE)
+  string(FIND "${out}" "${text}" at)
+  if(at LESS 0)
+    return()
+  endif()
+  string(SUBSTRING "${out}" 0 ${at} before)
+  if(before MATCHES "\\[t=([0-9.]+)[^\n]*$")
+    set(${var} ${CMAKE_MATCH_1} PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The text stored under `key` in the settings file, with the XML escapes undone; "<missing>" when the file
+# has no such key.
+function(stored_setting var key)
+  set(${var} "<missing>" PARENT_SCOPE)
+  if(NOT EXISTS "${SETTINGS_FILE}")
+    return()
+  endif()
+  file(READ "${SETTINGS_FILE}" xml)
+  if(NOT xml MATCHES "<key>${key}</key>[ \t\r\n]*<string>([^<]*)</string>")
+    return()
+  endif()
+  set(value "${CMAKE_MATCH_1}")
+  string(REPLACE "&lt;" "<" value "${value}")
+  string(REPLACE "&gt;" ">" value "${value}")
+  string(REPLACE "&quot;" "\"" value "${value}")
+  string(REPLACE "&apos;" "'" value "${value}")
+  string(REPLACE "&amp;" "&" value "${value}")
+  set(${var} "${value}" PARENT_SCOPE)
+endfunction()
+
+function(expect_stored key expected what)
+  stored_setting(value "${key}")
+  if(NOT value STREQUAL expected)
+    fail("${what} (\"${key}\" is \"${value}\" in the settings file, not \"${expected}\")")
+  endif()
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+function(finish_test)
+  if(failures)
+    message(FATAL_ERROR "failed:\n${failures}")
+  endif()
+endfunction()
