@@ -636,7 +636,7 @@ PREFIX_SIZES = [
     ("LU_Circle_", (220, 220)),
 ]
 
-# (piece of the lower-case name, size), the first that matches.
+# (a stretch of the lower-case name, size), the first that matches.
 KIND_SIZES = [
     ("_line_a_", (44, 44)), ("_line_n_", (44, 44)), ("_ikon", (250, 300)), ("_icon", (250, 300)),
     ("lobby_", (250, 300)), ("_up.png", (1024, 60)), ("_down.png", (1024, 60)), ("_bg_1", (300, 240)),
@@ -656,8 +656,8 @@ def frame_size(name):
         if name.startswith(prefix):
             return size
     lower = name.lower()
-    for piece, size in KIND_SIZES:
-        if piece in lower:
+    for stretch, size in KIND_SIZES:
+        if stretch in lower:
             return size
     return DEFAULT_SIZE
 
@@ -770,7 +770,8 @@ IMAGE_FILES = {"Screen_Fon.png": (1366, 768), "Top_panel_bg_1px.png": (1, 58), "
 
 PARTICLES = {
     "ParticleVip.plist": {"maxParticles": "40", "duration": "-1", "particleLifespan": "0.6",
-                          "particleLifespanVariance": "0.2", "startParticleSize": "24", "startParticleSizeVariance": "8",
+                          "particleLifespanVariance": "0.2", "startParticleSize": "24",
+                          "startParticleSizeVariance": "8",
                           "finishParticleSize": "4", "finishParticleSizeVariance": "2", "angle": "90",
                           "angleVariance": "360", "speed": "60", "speedVariance": "20",
                           "textureFileName": "Star_anim.png"},
@@ -934,9 +935,7 @@ def sheet_description(image, size, rects):
 
 def plist_xml(root, inline_depth):
     """A property list of dicts, lists and texts; containers deeper than `inline_depth` stay on one line."""
-    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
-             '<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">',
-             '<plist version="1.0">']
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>', '<plist version="1.0">']
 
     def inline(value):
         if isinstance(value, dict):

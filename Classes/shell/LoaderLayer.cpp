@@ -41,7 +41,9 @@ void addBlack(gx::Node* overlay, uint8_t opacity, int z) {
 }
 
 // A fresh decorative draw: a hundredth of a second for each unit of r mod 100, plus `base` seconds.
-double randomDuration(double base) { return static_cast<double>(gx::platform().arc4randomCosmetic() % 100) / 100.0 + base; }
+double randomDuration(double base) {
+    return static_cast<double>(gx::platform().arc4randomCosmetic() % 100) / 100.0 + base;
+}
 
 gx::Sprite* addGlow(gx::Node* overlay, const char* frame, gx::Vec2 at, int z, uint8_t opacity, gx::Color3B colour,
                     bool fadeInFirst) {
@@ -55,7 +57,8 @@ gx::Sprite* addGlow(gx::Node* overlay, const char* frame, gx::Vec2 at, int z, ui
     overlay->addChild(glow, z);
     gx::FiniteTimeAction* in = gx::FadeIn::create(kGlowFade);
     gx::FiniteTimeAction* out = gx::FadeOut::create(kGlowFade);
-    glow->runAction(gx::RepeatForever::create(fadeInFirst ? gx::Sequence::create(in, out) : gx::Sequence::create(out, in)));
+    gx::Sequence* pulse = fadeInFirst ? gx::Sequence::create(in, out) : gx::Sequence::create(out, in);
+    glow->runAction(gx::RepeatForever::create(pulse));
     return glow;
 }
 

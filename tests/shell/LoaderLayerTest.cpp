@@ -177,7 +177,8 @@ TEST_F(LoaderLayerTest, TheMachineScreenShowsTheIconBetweenAlternatingGlowsAndLa
     EXPECT_EQ(glow1->getOpacity(), 0);
     EXPECT_EQ(glow2->getOpacity(), 255);
     bool sparkleShown = false;
-    for (int frame = 1; frame <= 3 * 60; ++frame) {
+    // Two seconds, before the start chain's lobby closes the overlay.
+    for (int frame = 1; frame <= 2 * 60; ++frame) {
         frames(1);
         EXPECT_FALSE(glow1->getOpacity() == 255 && glow2->getOpacity() == 255) << "frame " << frame;
         // Each sparkle waits 0.64 s before its first fade in.

@@ -77,7 +77,9 @@ protected:
         package.write("m1_bonus.png", "image");
         package.write("m1_bonus.plist", oneFrameSheet("m1_bonus_box.png"));
         package.write("gone.plist", oneFrameSheet("gone_frame.png"));
-        for (const char* sound : {"m1.wav", "m1_melody.mp3", "m1_bonus.mp3", "wins_big_win.wav"}) package.write(sound, "");
+        for (const char* sound : {"m1.wav", "m1_melody.mp3", "m1_bonus.mp3", "wins_big_win.wav"}) {
+            package.write(sound, "");
+        }
     }
 
     AudioManager* addAudio() {

@@ -50,7 +50,9 @@ protected:
 
     const gx::Value& entry(int machine) const { return loader->getSettingsDictionary().at(std::to_string(machine)); }
     bool ships(int machine) const { return entry(machine).at("FilesInDevice").asString() == "1"; }
-    std::string downloadFolder(int machine) const { return kAssets + "downloads/" + machineNameByNumber(machine) + "/"; }
+    std::string downloadFolder(int machine) const {
+        return kAssets + "downloads/" + machineNameByNumber(machine) + "/";
+    }
 
     // A downloaded machine's files arrive flat in the writable folder.
     void download(int machine) const {
@@ -59,9 +61,9 @@ protected:
         }
     }
 
-    int logsContaining(const std::string& piece) const {
+    int logsContaining(const std::string& text) const {
         int count = 0;
-        for (const std::string& line : logLines) count += line.find(piece) != std::string::npos ? 1 : 0;
+        for (const std::string& line : logLines) count += line.find(text) != std::string::npos ? 1 : 0;
         return count;
     }
 
