@@ -10,7 +10,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
-#include "shell/BoostCharms.h"
+#include "shell/GameSingletons.h"
 #include "shell/GoldManager.h"
 #include "shell/LevelManager.h"
 #include "shell/ParseManager.h"
@@ -42,9 +42,7 @@ public:
         gold_.reset();
         level_.reset();
         parse_.reset();
-        SM::purgeShared();
-        UserSettings::purgeShared();
-        BoostCharms::purgeShared();
+        GameSingletons::purge();
         gx::Director::instance().reset();
         std::error_code ignored;
         std::filesystem::remove_all(dir_, ignored);

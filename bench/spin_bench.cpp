@@ -30,7 +30,7 @@
 #include "machine/PodshetWin.h"
 #include "machine/RandomSymbol.h"
 #include "machine/SlotsGame.h"
-#include "shell/BoostCharms.h"
+#include "shell/GameSingletons.h"
 #include "shell/GoldManager.h"
 #include "shell/LevelManager.h"
 #include "shell/ParseManager.h"
@@ -90,9 +90,7 @@ public:
     }
     ~SpinningGame() {
         root_.reset();
-        SM::purgeShared();
-        UserSettings::purgeShared();
-        BoostCharms::purgeShared();
+        GameSingletons::purge();
         gx::Director::instance().reset();
         std::error_code ignored;
         std::filesystem::remove_all(dir_, ignored);

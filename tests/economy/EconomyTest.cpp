@@ -1,6 +1,5 @@
 #include "EconomyTest.h"
 
-#include "shell/BoostCharms.h"
 #include "shell/GoldManager.h"
 #include "shell/LevelManager.h"
 #include "shell/ParseManager.h"
@@ -24,7 +23,6 @@ gx::LabelBMFont* addLabel(gx::Node* screen) {
 
 void EconomyTest::SetUp() {
     ShellTest::SetUp();
-    BoostCharms::purgeShared();
     launch();
 }
 
@@ -75,7 +73,6 @@ void EconomyTest::endRun() {
     if (root_) root_->removeFromParent();
     root_ = lobby_ = machine_ = nullptr;
     frames(1);
-    BoostCharms::purgeShared();
 }
 
 void EconomyTest::relaunchGame() {

@@ -15,8 +15,7 @@
 #include "engine/Touch.h"
 #include "platform/Application.h"
 #include "platform/Renderer.h"
-#include "shell/SM.h"
-#include "shell/UserSettings.h"
+#include "shell/GameSingletons.h"
 #include "tests/engine/TempFolder.h"
 
 namespace slots::test {
@@ -72,8 +71,7 @@ protected:
         renderer.reset();
         gx::Director::instance().reset();
         // The game's settings store and service locator go as they would with the process.
-        SM::purgeShared();
-        UserSettings::purgeShared();
+        GameSingletons::purge();
         gx::setLogSink(nullptr);
     }
     void makeRecordingRenderer() {

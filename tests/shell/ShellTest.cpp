@@ -8,6 +8,7 @@
 #include "engine/FileUtils.h"
 #include "engine/PropertyList.h"
 #include "shell/NativeCallListener.h"
+#include "shell/GameSingletons.h"
 #include "shell/SM.h"
 #include "shell/UserSettings.h"
 
@@ -20,15 +21,13 @@ void ShellTest::SetUp() {
     dir_ = pattern + "/";
     gx::FileUtils::instance().setWritableDirectory(dir_);
     previousPlatform_ = gx::setPlatform(&scripted);
-    SM::purgeShared();
-    UserSettings::purgeShared();
+    GameSingletons::purge();
     NativeCallListener::getListener()->setJavaListener(nullptr);
 }
 
 void ShellTest::TearDown() {
     NativeCallListener::getListener()->setJavaListener(nullptr);
-    SM::purgeShared();
-    UserSettings::purgeShared();
+    GameSingletons::purge();
     gx::setPlatform(previousPlatform_);
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
@@ -36,8 +35,7 @@ void ShellTest::TearDown() {
 }
 
 void ShellTest::relaunch() {
-    SM::purgeShared();
-    UserSettings::purgeShared();
+    GameSingletons::purge();
     logLines.clear();
 }
 
