@@ -8,6 +8,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/Utf8.h"
 
 namespace gx {
 namespace {
@@ -132,36 +133,6 @@ std::optional<Value> parseFrom(const std::string& xml, const std::string& source
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
-// Length of the well-formed UTF-8 sequence at text[i], or 0 with `valid` set to the length of its longest
-// well-formed prefix (at least 1), which is replaced as one unit.
-size_t utf8SequenceLength(std::string_view text, size_t i, size_t& valid) {
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;  // no UTF-16 surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
-    }
-    valid = 1;
-    if (length == 0) return 0;
-    for (size_t k = 1; k < length; ++k) {
-        if (i + k >= text.size()) return 0;
-        const unsigned char c = byte(i + k);
-        const bool inRange = k == 1 ? (c >= low && c <= high) : (c >= 0x80 && c <= 0xBF);
-        if (!inRange) return 0;
-        valid = k + 1;
-    }
-    return length;
-}
-
 // XML 1.0 has no way to write U+FFFE and U+FFFF.
 bool isNonCharacter(std::string_view sequence) { return sequence == "\xEF\xBF\xBE" || sequence == "\xEF\xBF\xBF"; }
 
@@ -195,16 +166,15 @@ void appendEscaped(std::string& out, std::string_view text) {
             ++i;
             continue;
         }
-        size_t valid = 0;
-        const size_t length = utf8SequenceLength(text, i, valid);
-        if (length == 0) {
+        const Utf8Char character = decodeUtf8At(text, i);
+        if (character.length == 0) {
             out += kReplacement;
-            i += valid;
+            i += character.malformedLength;
             continue;
         }
-        const std::string_view sequence = text.substr(i, length);
+        const std::string_view sequence = text.substr(i, character.length);
         if (!isNonCharacter(sequence)) out += sequence;
-        i += length;
+        i += character.length;
     }
 }
 

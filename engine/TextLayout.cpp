@@ -1,39 +1,11 @@
 #include "engine/TextLayout.h"
 
 #include <algorithm>
-#include <optional>
+
+#include "engine/Utf8.h"
 
 namespace gx {
 namespace {
-
-constexpr char32_t kReplacement = 0xFFFD;
-
-// The length of the sequence that starts with `lead`, or 0 when it cannot start one.
-size_t sequenceLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) return 2;
-    if (lead >= 0xE0 && lead <= 0xEF) return 3;
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
-    return 0;
-}
-
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// Decodes the sequence at `at` of `length` bytes; nothing when it is cut short, broken or overlong.
-std::optional<char32_t> decodeSequence(std::string_view text, size_t at, size_t length) {
-    static constexpr unsigned char kLeadMask[5] = {0, 0x7F, 0x1F, 0x0F, 0x07};
-    static constexpr char32_t kSmallest[5] = {0, 0, 0x80, 0x800, 0x10000};
-    if (at + length > text.size()) return std::nullopt;
-    char32_t code = static_cast<unsigned char>(text[at]) & kLeadMask[length];
-    for (size_t i = 1; i < length; ++i) {
-        const auto byte = static_cast<unsigned char>(text[at + i]);
-        if (!isContinuation(byte)) return std::nullopt;
-        code = (code << 6) | (byte & 0x3F);
-    }
-    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    if (code < kSmallest[length] || code > 0x10FFFF || surrogate) return std::nullopt;
-    return code;
-}
 
 std::vector<std::string> split(const std::string& text, char separator) {
     std::vector<std::string> parts;
@@ -80,10 +52,9 @@ std::u32string decodeUtf8(std::string_view text) {
     std::u32string codes;
     size_t at = 0;
     while (at < text.size()) {
-        const size_t length = sequenceLength(static_cast<unsigned char>(text[at]));
-        const std::optional<char32_t> code = length == 0 ? std::nullopt : decodeSequence(text, at, length);
-        codes.push_back(code.value_or(kReplacement));
-        at += code ? length : 1;
+        const Utf8Char character = decodeUtf8At(text, at);
+        codes.push_back(character.length == 0 ? kReplacementCharacter : character.code);
+        at += character.length == 0 ? 1 : character.length;
     }
     return codes;
 }
