@@ -1,7 +1,6 @@
 #include "engine/Value.h"
 
-#include <cstdlib>
-#include <limits>
+#include "base/CNumber.h"
 
 namespace gx {
 namespace {
@@ -9,36 +8,6 @@ namespace {
 const Value& emptyValue() {
     static const Value empty;
     return empty;
-}
-
-bool isBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// atoi rules: leading blanks, an optional sign, then the leading digits; the result saturates.
-int64_t parseLeadingInteger(const std::string& text) {
-    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
-    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
-    size_t i = 0;
-    while (i < text.size() && isBlank(text[i])) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    // Accumulate towards the sign so that the minimum is reachable without overflow.
-    int64_t result = 0;
-    for (; i < text.size() && isDigit(text[i]); ++i) {
-        const int digit = text[i] - '0';
-        if (negative) {
-            if (result < (kMin + digit) / 10) return kMin;
-            result = result * 10 - digit;
-        } else {
-            if (result > (kMax - digit) / 10) return kMax;
-            result = result * 10 + digit;
-        }
-    }
-    return result;
 }
 
 }  // namespace
@@ -99,19 +68,11 @@ const std::string& Value::asString() const {
     return text_;
 }
 
-int Value::asInt() const {
-    const int64_t wide = parseLeadingInteger(text_);
-    if (wide > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (wide < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    return static_cast<int>(wide);
-}
+int Value::asInt() const { return atoiText(text_); }
 
-int64_t Value::asInt64() const { return parseLeadingInteger(text_); }
+int64_t Value::asInt64() const { return atolText(text_); }
 
-double Value::asDouble() const {
-    // strtod gives 0 when no number leads the text, and +-HUGE_VAL on overflow.
-    return std::strtod(text_.c_str(), nullptr);
-}
+double Value::asDouble() const { return strtodText(text_); }
 
 const ValueMap& Value::asDict() const { return isDict() ? entries_ : emptyValue().entries_; }
 

@@ -1,6 +1,6 @@
 #include "machine/BigWinManager.h"
 
-#include "machine/PayTable.h"
+#include "rules/PayTable.h"
 #include "shell/GoldManager.h"
 #include "shell/SM.h"
 

@@ -6,11 +6,11 @@
 
 #include "engine/Log.h"
 #include "machine/BigWinManager.h"
-#include "machine/LineCount.h"
 #include "machine/LinesManager.h"
 #include "machine/PodshetWin.h"
 #include "machine/RandomSymbol.h"
 #include "machine/SlotsGame.h"
+#include "rules/LineCount.h"
 #include "shell/GoldManager.h"
 #include "shell/ParseManagerPlus.h"
 #include "shell/SM.h"
@@ -69,7 +69,9 @@ void GameManager::proverkaLine() {
 }
 
 void GameManager::set_line_kol(int value, bool absolute) {
-    activeLines = nextActiveLines(activeLines, value, absolute, lineCount);
+    const LineCountStep step = nextActiveLines(activeLines, value, absolute, lineCount);
+    if (!step.note.empty()) gx::logText(step.note);
+    activeLines = step.lines;
     reportActiveLines();
     if (GoldManager* gold = SM::shared()->returnGoldM()) gold->set_gold_stavla(0, true, false);
 }

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/Node.h"
-#include "machine/GridEvaluation.h"
-#include "machine/MachineGroup.h"
-#include "machine/SymbolCode.h"
+#include "rules/GridEvaluation.h"
+#include "rules/MachineGroup.h"
+#include "rules/SymbolCode.h"
 
 class PodshetWin;
 class RandomSymbol;

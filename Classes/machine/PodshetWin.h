@@ -5,8 +5,8 @@
 
 #include "engine/LabelBMFont.h"
 #include "engine/Node.h"
-#include "machine/MachineGroup.h"
-#include "machine/PayTable.h"
+#include "rules/MachineGroup.h"
+#include "rules/PayTable.h"
 #include "shell/ScreenLabel.h"
 
 // The win count of the open machine: turns the evaluator's line readings into the coin win of a spin

@@ -6,8 +6,8 @@
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "machine/GameManager.h"
-#include "machine/ScriptedStart.h"
-#include "machine/WeightSchedule.h"
+#include "rules/ScriptedStart.h"
+#include "rules/WeightSchedule.h"
 #include "shell/GoldManager.h"
 #include "shell/ParseManagerPlus.h"
 #include "shell/SM.h"
@@ -44,7 +44,10 @@ void RandomSymbol::openKorobka(int machineNumber) {
         return;
     }
     const KorobkaConfig& machine = parsePlus->machine;
-    contest_.open(machine.regularCount, machine.reelCount, machine.rowCount, MachineGroup::of(machineNumber));
+    for (const std::string& note :
+         contest_.open(machine.regularCount, machine.reelCount, machine.rowCount, MachineGroup::of(machineNumber))) {
+        gx::logText(note);
+    }
     cellCount_ = contest_.cellCount();
     cellIndex_ = 0;
     firstTable_ = machine.rndWeights;
@@ -64,7 +67,8 @@ int RandomSymbol::random_symbol() {
         return preset;
     }
     if (scriptedStart_) contest_.shutOutSpecials();
-    const int code = contest_.drawCell(cellIndex_, gx::platform());
+    const int code = contest_.drawCell(cellIndex_, draw_);
+    logContest();
     finishCell(true);
     return code;
 }
@@ -116,6 +120,15 @@ void RandomSymbol::runScriptedStep() {
     if (step.bonusPatternPlayed) settings->setBoolForKey("USER_SETTING_7", true);
     settings->setIntegerForKey("USER_SETTING_2", keys.counter);
     if (step.ended) settings->setBoolForKey("USER_SETTING_1", false);
+}
+
+// The contests of the cell just drawn, as the draw logs them.
+void RandomSymbol::logContest() const {
+    for (const OutcomeContest::Round& round : contest_.lastRounds()) {
+        for (int k = 0; k < round.missingWeights; ++k) gx::logText("!!");
+        gx::log("S %d R %d", round.winner, static_cast<int>(round.draw));
+    }
+    if (!contest_.lastCellNote().empty()) gx::logText(contest_.lastCellNote());
 }
 
 // A spin whose last cell was preset does not move the schedule.

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "engine/Node.h"
-#include "machine/OutcomeContest.h"
+#include "engine/Platform.h"
+#include "rules/OutcomeContest.h"
 
 // The outcome generator of the open machine: one call decides one cell of the result grid, cells in order
 // row by row from the bottom, with the weighted contest of OutcomeContest. The weight table of each spin
@@ -35,6 +36,7 @@ private:
     void startSpin();
     void runScriptedStep();
     void finishCell(bool drawn);
+    void logContest() const;
     static void reportShortWeightList(const std::vector<int>& list, const char* key, int regularCount);
 
     int cellCount_ = 0;
@@ -44,4 +46,5 @@ private:
     std::vector<int> secondTable_;
     bool scriptedStart_ = false;
     std::function<void()> storeFlush_;
+    Draw draw_ = [] { return gx::platform().arc4random(); };
 };

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/Node.h"
-#include "machine/SymbolCode.h"
+#include "rules/SymbolCode.h"
 
 // The reel controller of the open machine. The spin's evaluation writes the landing codes of every cell, the
 // free spins won in the current series and the reels that wait longer for scatters.

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "shell/SaveRecord.h"
+#include "rules/SaveRecord.h"
 
 // The eight boost counters carried in the save record, and the per-spin boost choice. Counters 0 to 3 are
 // the charges of the four boosts, counters 4 to 7 are only carried. A plain singleton, made by the first

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "shell/BetRules.h"
-#include "shell/CoinMath.h"
+#include "rules/BetRules.h"
+#include "rules/CoinMath.h"
+#include "rules/VipRules.h"
 #include "shell/LevelManager.h"
 #include "shell/ParseManagerPlus.h"
 #include "shell/SM.h"
 #include "shell/StatusManager.h"
-#include "shell/VipRules.h"
 
 namespace {
 

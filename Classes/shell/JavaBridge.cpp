@@ -1,8 +1,8 @@
 #include "shell/JavaBridge.h"
 
 #include "engine/Log.h"
+#include "rules/MachineNames.h"
 #include "shell/Loader.h"
-#include "shell/MachineNames.h"
 #include "shell/ParseManager.h"
 #include "shell/ParseManagerPlus.h"
 #include "shell/SM.h"

@@ -5,7 +5,7 @@
 #include "engine/LabelBMFont.h"
 #include "engine/Node.h"
 #include "engine/Ref.h"
-#include "shell/LevelRules.h"
+#include "rules/LevelRules.h"
 #include "shell/ScreenLabel.h"
 
 // The player's level and the experience gathered within it, a child of the root layer for the whole run.

@@ -1,7 +1,8 @@
 #include "shell/ParseManager.h"
 
 #include "engine/Log.h"
-#include "shell/BonusTimer.h"
+#include "rules/BonusTimer.h"
+#include "rules/SaveRecord.h"
 #include "shell/BoostCharms.h"
 #include "shell/GoldManager.h"
 #include "shell/HelloWorld.h"
@@ -11,7 +12,6 @@
 #include "shell/NativeCallListener.h"
 #include "shell/ParseManagerPlus.h"
 #include "shell/SM.h"
-#include "shell/SaveRecord.h"
 #include "shell/StatusManager.h"
 #include "shell/UserSettings.h"
 

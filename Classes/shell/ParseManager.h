@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/Node.h"
-#include "shell/SaveType.h"
+#include "rules/SaveType.h"
 
 // What a caller of the save call says about its event. The record itself is composed from the current
 // totals, not from these.

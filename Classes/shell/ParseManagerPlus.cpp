@@ -2,17 +2,17 @@
 
 #include "engine/Log.h"
 #include "engine/Platform.h"
-#include "shell/BonusTimer.h"
-#include "shell/ConfigText.h"
+#include "rules/BonusTimer.h"
+#include "rules/ConfigText.h"
+#include "rules/SaveType.h"
+#include "rules/WheelPurchase.h"
 #include "shell/GoldManager.h"
 #include "shell/LoaderLayer.h"
 #include "shell/NativeCallListener.h"
 #include "shell/ParseManager.h"
 #include "shell/SM.h"
-#include "shell/SaveType.h"
 #include "shell/StatusManager.h"
 #include "shell/UserSettings.h"
-#include "shell/WheelPurchase.h"
 
 namespace {
 
@@ -57,6 +57,7 @@ void ParseManagerPlus::openGame(std::string number, std::string level, int kol, 
     texts.catalogue = std::move(inApp);
     texts.schedule = std::move(balance);
     global = parseGameConfig(texts);
+    for (const std::string& note : global.notes) gx::logText(note);
     mayRequestInApp = true;
     getLoadInApp();
 }
@@ -95,6 +96,7 @@ void ParseManagerPlus::otvetOpenPlus(int reels, int rows, int lineCount, std::st
     texts.prizeTexts = {std::move(bonus3), std::move(bonus4), std::move(bonus5)};
     texts.scatterCoinText = std::move(scatterCoinText);
     readKorobkaLayout(machine, texts);
+    for (const std::string& note : machine.notes) gx::logText(note);
 }
 
 void ParseManagerPlus::closeKorobka() { machine = KorobkaConfig{}; }

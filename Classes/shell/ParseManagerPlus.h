@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/Node.h"
-#include "shell/GameConfig.h"
-#include "shell/KorobkaConfig.h"
+#include "rules/GameConfig.h"
+#include "rules/KorobkaConfig.h"
 
 // The back-end configuration in parsed form, a child of the root layer for the whole run. The global part
 // is parsed once when the game opens; the open machine's part each time a machine opens, and freed when it

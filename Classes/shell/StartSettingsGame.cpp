@@ -7,7 +7,8 @@
 
 #include "engine/Platform.h"
 #include "engine/UserDefault.h"
-#include "shell/ConfigText.h"
+#include "rules/ConfigText.h"
+#include "rules/ScriptedStart.h"
 #include "shell/UserSettings.h"
 
 namespace {
@@ -152,21 +153,14 @@ void writeOverrides(int machine, const char* baseName) {
 
 constexpr const char* kDefaultSaveRecord = "1000,1,0,0.0.0.0.0.0.0.0";
 
-// The spin numbers of the scripted start: one from each of 2-5, 7-10, 12-15 and 17-20, shuffled. The C
-// library's lrand48 generator is seeded from the time between the draws and the shuffle.
+// The C library's lrand48 generator is seeded from the time between the draws of the scripted start's spin
+// numbers and their shuffle.
 std::array<int, 4> drawScriptedSpins() {
     gx::Platform& platform = gx::platform();
-    std::array<int, 4> spins{};
-    const int rangeStarts[] = {2, 7, 12, 17};
-    for (size_t k = 0; k < spins.size(); ++k) {
-        spins[k] = rangeStarts[k] + static_cast<int>(platform.arc4random() & 3u);
-    }
+    const Draw draw = [&platform] { return platform.arc4random(); };
+    std::array<int, 4> spins = scriptedSpinNumbers(draw);
     platform.srand48(static_cast<long>(platform.time()));
-    for (int swap = 0; swap < 12; ++swap) {
-        const size_t i = platform.arc4random() & 3u;
-        const size_t j = platform.arc4random() & 3u;
-        if (i != j) std::swap(spins[i], spins[j]);
-    }
+    shuffleScriptedSpins(spins, draw);
     return spins;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "shell/CoinMath.h"
+#include "rules/CoinMath.h"
 #include "shell/SM.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/Node.h"
-#include "shell/VipRules.h"
+#include "rules/VipRules.h"
 
 // The player's VIP points and the VIP status they give (0 to 5), with the per-status values other parts
 // apply: package multipliers, the free-spin line bet and the prize wheel's time bonus. A child of the root

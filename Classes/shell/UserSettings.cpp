@@ -8,7 +8,7 @@
 #include "engine/Log.h"
 #include "engine/PropertyList.h"
 #include "engine/Value.h"
-#include "shell/ConfigText.h"
+#include "rules/ConfigText.h"
 #include "shell/StartSettingsGame.h"
 #include "shell/StorableText.h"
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "MachineTest.h"
-#include "machine/GridEvaluation.h"
-#include "machine/MachineGroup.h"
-#include "machine/PayTable.h"
+#include "rules/GridEvaluation.h"
+#include "rules/MachineGroup.h"
+#include "rules/PayTable.h"
 
 namespace machine_test {
 namespace {

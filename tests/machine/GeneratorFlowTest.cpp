@@ -5,9 +5,9 @@
 
 #include "MachineTest.h"
 #include "machine/GameManager.h"
-#include "machine/OutcomeContest.h"
 #include "machine/RandomSymbol.h"
 #include "machine/SlotsGame.h"
+#include "rules/OutcomeContest.h"
 #include "shell/ParseManagerPlus.h"
 #include "shell/UserSettings.h"
 

@@ -2,7 +2,7 @@
 
 #include "ScriptedPlatform.h"
 #include "economy/EconomyTest.h"
-#include "shell/KorobkaConfig.h"
+#include "rules/KorobkaConfig.h"
 
 class BigWinManager;
 class GameManager;

@@ -13,9 +13,9 @@
 #include "engine/SpriteSheet.h"
 #include "engine/TextureCache.h"
 #include "lobby/SymbolBox.h"
+#include "rules/MachineNames.h"
 #include "shell/AudioManager.h"
 #include "shell/Loader.h"
-#include "shell/MachineNames.h"
 #include "shell/SM.h"
 
 // The committed package (assets/) against what the code names. Downloaded machines keep their files in

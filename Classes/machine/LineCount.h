@@ -1,8 +1,0 @@
-#pragma once
-
-// The value of 777 asks for every configured line.
-constexpr int kAllLines = 777;
-
-// The active line count after a change by the line buttons and markers: an absolute count (kept within 1 to
-// lineCount), all lines for kAllLines, or a step that wraps round between 1 and lineCount.
-int nextActiveLines(int current, int value, bool absolute, int lineCount);

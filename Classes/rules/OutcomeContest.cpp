@@ -1,0 +1,193 @@
+#include "rules/OutcomeContest.h"
+
+#include <algorithm>
+
+
+namespace {
+
+int weightAt(const std::vector<int>& list, int index) {
+    return index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)] : 0;
+}
+
+}  // namespace
+
+int OutcomeContest::codeOfSlot(int slot) {
+    switch (slot) {
+        case kWildSlot:
+            return kWildCode;
+        case kScatterSlot:
+            return kScatterCode;
+        case kBonusSlot:
+            return kBonusCode;
+        case kGoldSlot:
+            return kGoldCode;
+        case kGemSlot:
+            return kGemCode;
+        default:
+            return slot + 1;
+    }
+}
+
+Notes OutcomeContest::open(int regularCount, int reels, int rows, MachineGroup group) {
+    Notes notes;
+    if (regularCount > kMaxRegularCode) {
+        notes.push_back(formatLine("Outcome draw: %d regular symbols configured, only symbols 1 to %d are drawn",
+                                   regularCount, kMaxRegularCode));
+    }
+    listedRegular_ = std::max(regularCount, 0);
+    regularCount_ = std::min(listedRegular_, kMaxRegularCode);
+    reels_ = std::clamp(reels, 1, kMaxReels);
+    rows_ = std::clamp(rows, 1, kMaxRows);
+    group_ = group;
+    weights_.fill(0);
+    stuckReported_ = false;
+    clearSpin();
+    return notes;
+}
+
+void OutcomeContest::loadWeights(const std::vector<int>& list) {
+    for (int slot = 0; slot < kWildSlot; ++slot) {
+        weights_[slot] = slot < regularCount_ ? weightAt(list, slot) : 0;
+    }
+    for (int slot = kWildSlot; slot < kSlots; ++slot) {
+        weights_[slot] = weightAt(list, listedRegular_ + slot - kWildSlot);
+    }
+}
+
+int OutcomeContest::drawCell(int cell, const Draw& draw) {
+    const int reel = cell % reels_;
+    draws_.fill(0);
+    rounds_.clear();
+    cellNote_.clear();
+    int slot = 0;
+    for (int round = 0;; ++round) {
+        if (round == kMaxRounds) {
+            slot = fallbackSlot(reel);
+            break;
+        }
+        slot = runContest(draw);
+        if (!mustRedraw(codeOfSlot(slot), reel)) break;
+    }
+    const int code = codeOfSlot(slot);
+    count(code);
+    presetGrid_[cell] = code;
+    return code;
+}
+
+void OutcomeContest::shutOutSpecials() {
+    bonusCount_ = 100;
+    scatterCount_ = 100;
+    wildCount_ = 100;
+    gemCount_ = 3;
+    goldPlaced_ = true;
+}
+
+void OutcomeContest::clearSpin() {
+    symbolCounts_.fill(0);
+    bonusCount_ = 0;
+    scatterCount_ = 0;
+    wildCount_ = 0;
+    gemCount_ = 0;
+    goldPlaced_ = false;
+    presetGrid_.fill(kDrawnCell);
+}
+
+bool OutcomeContest::slotDraws(int slot) const {
+    if (slot < regularCount_) return symbolCounts_[slot] < reels_;
+    switch (slot) {
+        case kWildSlot:
+            return wildCount_ < reels_;
+        case kScatterSlot:
+            return scatterCount_ < reels_ && bonusCount_ < 1;
+        case kBonusSlot:
+            return bonusCount_ < reels_ && scatterCount_ < 1;
+        default:
+            return false;
+    }
+}
+
+int OutcomeContest::effectiveWeight(int slot) const {
+    const int weight = weights_[slot];
+    if (slot != kScatterSlot || !group_.cutsScatterWeight) return weight;
+    if (scatterCount_ == 3) return static_cast<int>(weight * 0.75);
+    if (scatterCount_ == 4) return static_cast<int>(weight * 0.5);
+    return weight;
+}
+
+// One round. A slot whose weight is 0 or below draws 0 without taking a number from the stream.
+int OutcomeContest::runContest(const Draw& draw) {
+    Round round;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        if (!slotDraws(slot)) continue;
+        const int weight = effectiveWeight(slot);
+        if (weight <= 0) {
+            if (slot < regularCount_) ++round.missingWeights;
+            draws_[slot] = 0;
+            continue;
+        }
+        draws_[slot] = draw() % static_cast<uint32_t>(weight);
+    }
+    for (int slot = 1; slot < kSlots; ++slot) {
+        if (draws_[slot] > draws_[round.winner]) round.winner = slot;
+    }
+    round.draw = draws_[round.winner];
+    rounds_.push_back(round);
+    return round.winner;
+}
+
+bool OutcomeContest::mustRedraw(int code, int reel) const {
+    if (reelHolds(reel, code)) return true;
+    return code == kScatterCode && group_.scattersSkipEvenReels && (reel == 1 || reel == 3);
+}
+
+bool OutcomeContest::reelHolds(int reel, int code) const {
+    for (int row = 0; row < rows_; ++row) {
+        if (presetGrid_[row * reels_ + reel] == code) return true;
+    }
+    return false;
+}
+
+// The first slot that could win here and whose code the reel lacks; when there is none the cell takes
+// symbol 1 as the contest of all-zero draws would.
+int OutcomeContest::fallbackSlot(int reel) {
+    int chosen = 0;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const int code = codeOfSlot(slot);
+        if (slotDraws(slot) && effectiveWeight(slot) > 0 && !mustRedraw(code, reel)) {
+            chosen = slot;
+            break;
+        }
+    }
+    if (!stuckReported_) {
+        cellNote_ = formatLine("Outcome draw: no contest of %d rounds gave reel %d a symbol it lacks; symbol %d is placed",
+                               kMaxRounds, reel + 1, codeOfSlot(chosen));
+    }
+    stuckReported_ = true;
+    return chosen;
+}
+
+void OutcomeContest::count(int code) {
+    if (isRegularCode(code)) {
+        ++symbolCounts_[code - 1];
+        return;
+    }
+    switch (code) {
+        case kWildCode:
+            ++wildCount_;
+            break;
+        case kScatterCode:
+            ++scatterCount_;
+            break;
+        case kBonusCode:
+            ++bonusCount_;
+            break;
+        case kGemCode:
+            ++gemCount_;
+            break;
+        case kGoldCode:
+            goldPlaced_ = true;
+            break;
+        default:
+            break;
+    }
+}

@@ -1,0 +1,97 @@
+#include "rules/PayTable.h"
+
+#include "rules/SymbolCode.h"
+
+namespace {
+
+int entryOf(const std::vector<int>& list, int index) {
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)] : 0;
+}
+
+int64_t boostFactor(int boostKind) {
+    switch (boostKind) {
+        case 1:
+            return 2;
+        case 2:
+            return 3;
+        case 3:
+            return 5;
+        case 4:
+            return 10;
+        default:
+            return 1;
+    }
+}
+
+}  // namespace
+
+int PayTable::payRow(int symbol) const {
+    if (symbol == kWildCode) return regularCount;
+    if (symbol >= 1 && symbol <= regularCount) return symbol - 1;
+    return -1;
+}
+
+int PayTable::value(int row, int run) const {
+    if (row < 0 || row >= static_cast<int>(pays.size())) return 0;
+    return entryOf(pays[static_cast<size_t>(row)], run - 1);
+}
+
+int PayTable::shortestRun(int row) const { return entryOf(minRun, row); }
+
+bool PayTable::qualifies(const LineReading& reading) const {
+    const int row = payRow(reading.firstSymbol);
+    return row >= 0 && reading.run >= shortestRun(row);
+}
+
+LinePay payLine(const PayTable& table, const LineReading& left, const LineReading& right, bool wildOnLine,
+                bool doublesWildLines, int64_t lineBet) {
+    bool leftPays = table.qualifies(left);
+    const bool rightQualifies = table.qualifies(right);
+    if (leftPays && rightQualifies) {
+        const int leftValue = table.value(table.payRow(left.firstSymbol), left.run);
+        const int rightValue = table.value(table.payRow(right.firstSymbol), right.run);
+        leftPays = leftValue >= rightValue;
+    }
+    LinePay result;
+    const LineReading* paying = nullptr;
+    if (leftPays) {
+        paying = &left;
+        result.direction = PayDirection::Left;
+    } else if (rightQualifies) {
+        paying = &right;
+        result.direction = PayDirection::Right;
+    } else {
+        return result;
+    }
+    result.run = paying->run;
+    result.pay = int64_t{table.value(table.payRow(paying->firstSymbol), paying->run)} * lineBet;
+    if (doublesWildLines && wildOnLine && paying->firstSymbol != kWildCode) result.pay *= 2;
+    return result;
+}
+
+int64_t payLines(const PayTable& table, const std::vector<GridEvaluation::Line>& lines, bool doublesWildLines,
+                 int64_t lineBet, std::vector<LinePay>& pays) {
+    pays.resize(lines.size());
+    int64_t sum = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const GridEvaluation::Line& line = lines[i];
+        pays[i] = payLine(table, line.left, line.right, line.wildOnLine, doublesWildLines, lineBet);
+        sum += pays[i].pay;
+    }
+    return sum;
+}
+
+int64_t spinWin(const SpinWinFacts& facts, const MachineGroup& group, const std::vector<int>& scatterCoins) {
+    int64_t win = facts.lineWins * boostFactor(facts.boostKind);
+    if (group.paysScatters && facts.scatterCount >= 1) {
+        win += int64_t{entryOf(scatterCoins, facts.scatterCount - 1)} * facts.totalBet;
+    }
+    if (group.triplesFreeSpins && facts.freeSpinSession) win *= 3;
+    return win;
+}
+
+Celebration celebrationFor(int64_t win, int64_t lineBet) {
+    if (win >= 300 * lineBet) return Celebration::MegaWin;
+    if (win >= 200 * lineBet) return Celebration::BigWin;
+    return Celebration::None;
+}
