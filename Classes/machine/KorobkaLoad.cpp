@@ -12,7 +12,7 @@ bool KorobkaLoad::init(int number, int freeSpins) {
     if (!gx::Layer::init()) return false;
     machineNumber = number;
     giftFreeSpins = freeSpins;
-    pendingBonusWin = 0.0f;
+    pendingBonusWin = 0;
     return true;
 }
 

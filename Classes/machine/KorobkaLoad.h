@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Layer.h"
 
 // The screen and controller of one open machine, added by the root layer at z-order 0 while the machine is
@@ -21,5 +23,6 @@ public:
     // Free spins given at creation; every caller passes 0.
     int giftFreeSpins = 0;
     // Points times total bet of the last bonus game, added to the spin's win when the bonus-win window closes.
-    float pendingBonusWin = 0.0f;
+    // Whole coins in 64 bits, so a large win is added exactly.
+    int64_t pendingBonusWin = 0;
 };

@@ -6,6 +6,7 @@
 #include "machine/BigWinManager.h"
 #include "machine/GameManager.h"
 #include "machine/LinesManager.h"
+#include "rules/CoinMath.h"
 #include "shell/BoostCharms.h"
 #include "shell/GoldManager.h"
 #include "shell/LevelManager.h"
@@ -49,7 +50,7 @@ void PodshetWin::proverka(int activeLines) {
     if (BigWinManager* bigWin = sm->returnBigWin()) bigWin->is_big_win(win);
     if (LevelManager* level = sm->returnLevelM()) {
         const int64_t totalBet = gold->get_stavka();
-        level->plusExp(totalBet, totalBet * (game->gemCount + 1));
+        level->plusExp(totalBet, multiplyAmounts(totalBet, game->gemCount + 1));
     }
     gold->Gold_plus(win);
 }
@@ -64,7 +65,7 @@ bool PodshetWin::writeWin() {
 }
 
 void PodshetWin::plus_Win_game(int64_t amount, bool add) {
-    win = add ? win + amount : amount;
+    win = add ? addAmounts(win, amount) : amount;
     winLabel_.write(std::to_string(win));
 }
 

@@ -19,12 +19,13 @@ constexpr int64_t kLevelBonusPerLevel = 800;
 
 }  // namespace
 
+// In 64 bits with saturation: the curve outgrows an int within a few hundred levels.
 int64_t expForNextLevel(int level) {
     const int64_t next = static_cast<int64_t>(level) + 1;
     return multiplyAmounts(multiplyAmounts(next, next), bandFactor(level));
 }
 
-int64_t levelBonusMoney(int level) { return kLevelBonusPerLevel * level; }
+int64_t levelBonusMoney(int level) { return multiplyAmounts(kLevelBonusPerLevel, level); }
 
 bool addExperience(LevelProgress& progress, int64_t amount) {
     progress.exp = addAmounts(progress.exp, amount);

@@ -1,5 +1,6 @@
 #include "rules/PayTable.h"
 
+#include "rules/CoinMath.h"
 #include "rules/SymbolCode.h"
 
 namespace {
@@ -64,8 +65,9 @@ LinePay payLine(const PayTable& table, const LineReading& left, const LineReadin
         return result;
     }
     result.run = paying->run;
-    result.pay = int64_t{table.value(table.payRow(paying->firstSymbol), paying->run)} * lineBet;
-    if (doublesWildLines && wildOnLine && paying->firstSymbol != kWildCode) result.pay *= 2;
+    // The table value times the line bet in 64 bits, so a large bet pays exactly instead of wrapping.
+    result.pay = multiplyAmounts(table.value(table.payRow(paying->firstSymbol), paying->run), lineBet);
+    if (doublesWildLines && wildOnLine && paying->firstSymbol != kWildCode) result.pay = multiplyAmounts(result.pay, 2);
     return result;
 }
 
@@ -76,22 +78,24 @@ int64_t payLines(const PayTable& table, const std::vector<GridEvaluation::Line>&
     for (size_t i = 0; i < lines.size(); ++i) {
         const GridEvaluation::Line& line = lines[i];
         pays[i] = payLine(table, line.left, line.right, line.wildOnLine, doublesWildLines, lineBet);
-        sum += pays[i].pay;
+        sum = addAmounts(sum, pays[i].pay);
     }
     return sum;
 }
 
+// Whole coins in 64 bits throughout: the scatter pay is the entry times the total bet as an integer, not a
+// float product truncated, so no coin of a large win is lost or wrapped.
 int64_t spinWin(const SpinWinFacts& facts, const MachineGroup& group, const std::vector<int>& scatterCoins) {
-    int64_t win = facts.lineWins * boostFactor(facts.boostKind);
+    int64_t win = multiplyAmounts(facts.lineWins, boostFactor(facts.boostKind));
     if (group.paysScatters && facts.scatterCount >= 1) {
-        win += int64_t{entryOf(scatterCoins, facts.scatterCount - 1)} * facts.totalBet;
+        win = addAmounts(win, multiplyAmounts(entryOf(scatterCoins, facts.scatterCount - 1), facts.totalBet));
     }
-    if (group.triplesFreeSpins && facts.freeSpinSession) win *= 3;
+    if (group.triplesFreeSpins && facts.freeSpinSession) win = multiplyAmounts(win, 3);
     return win;
 }
 
 Celebration celebrationFor(int64_t win, int64_t lineBet) {
-    if (win >= 300 * lineBet) return Celebration::MegaWin;
-    if (win >= 200 * lineBet) return Celebration::BigWin;
+    if (win >= multiplyAmounts(300, lineBet)) return Celebration::MegaWin;
+    if (win >= multiplyAmounts(200, lineBet)) return Celebration::BigWin;
     return Celebration::None;
 }

@@ -24,6 +24,7 @@ int vipValue(const VipTable& table, int status) { return table[static_cast<size_
 
 int shownVipStatus(int status) { return std::min(status, kHighestShownStatus); }
 
+// A purchase credit in 64 bits, saturating: a large package times the status multiplier never wraps.
 int64_t packageCredit(int64_t amount, int multiplier) {
     return std::max<int64_t>(0, multiplyAmounts(amount, multiplier));
 }

@@ -45,6 +45,7 @@ void GoldManager::setGoldParse(int64_t amount) {
     gx::log("%lld", static_cast<long long>(amount));
 }
 
+// The total bet in 64 bits: line bet times lines can exceed an int on pushed bets.
 int64_t GoldManager::get_stavka() const { return multiplyAmounts(lineBet_, activeLines_); }
 
 void GoldManager::Gold_plus(int64_t amount) {
