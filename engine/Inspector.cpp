@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/TextLayout.h"
 
 namespace gx {
 namespace {
@@ -27,7 +28,8 @@ void dumpNode(const Node* node, int depth, std::string& out) {
     out.append(static_cast<size_t>(depth) * 2, ' ');
     out += node->describe();
     const std::string text = node->inspectText();
-    if (!text.empty()) out += " text=\"" + text + "\"";
+    // Line breaks escaped, so a node stays one line of the dump.
+    if (!text.empty()) out += " text=\"" + withEscapedLineBreaks(text) + "\"";
     out += '\n';
     for (const RefPtr<Node>& child : node->getChildren()) dumpNode(child.get(), depth + 1, out);
 }

@@ -49,8 +49,4 @@ void LabelBMFont::relayout() {
     setContentSize(layout_.size);
 }
 
-std::string LabelBMFont::describe() const {
-    return Node::describe() + " text=\"" + withEscapedLineBreaks(text_) + "\"";
-}
-
 }  // namespace gx

@@ -31,7 +31,6 @@ public:
     const TextBlock& getLayout() const { return layout_; }
 
     const char* typeName() const override { return "LabelBMFont"; }
-    std::string describe() const override;
     std::string inspectText() const override { return text_; }
 
 private:

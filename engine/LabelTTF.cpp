@@ -62,8 +62,4 @@ void LabelTTF::relayout() {
     setContentSize(size);
 }
 
-std::string LabelTTF::describe() const {
-    return Node::describe() + " text=\"" + withEscapedLineBreaks(text_) + "\"";
-}
-
 }  // namespace gx

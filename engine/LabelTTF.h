@@ -38,7 +38,6 @@ public:
     const TextBlock& getLayout() const { return layout_; }
 
     const char* typeName() const override { return "LabelTTF"; }
-    std::string describe() const override;
     std::string inspectText() const override { return text_; }
 
 private:

@@ -36,15 +36,10 @@ bool addExperience(LevelProgress& progress, int64_t amount) {
     return true;
 }
 
-double progressPercent(int64_t exp, int64_t needed) {
-    if (needed <= 0) return 0.0;
-    const double percent = static_cast<double>(exp) / static_cast<double>(needed) * 100.0;
-    return std::clamp(percent, 0.0, 100.0);
-}
-
 std::string progressText(int64_t exp, int64_t needed) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f %%", progressPercent(exp, needed));
+    const double percent = needed > 0 ? static_cast<double>(exp) / static_cast<double>(needed) * 100.0 : 0.0;
+    char text[48];
+    std::snprintf(text, sizeof text, "%.2f %%", percent);
     return text;
 }
 

@@ -25,10 +25,9 @@ struct LevelProgress {
 // level rose.
 bool addExperience(LevelProgress& progress, int64_t amount);
 
-// The share of `needed` that `exp` fills, in percent, kept within 0 to 100 (a carry above the requirement
-// shows as full).
-double progressPercent(int64_t exp, int64_t needed);
-// The progress label's text: "%.2f %%" of progressPercent, e.g. "50.00 %".
+// The progress label's text: "%.2f %%" of exp / needed x 100 in double precision, e.g. "50.00 %". A carry
+// above the requirement shows as it is ("140.74 %"); only the bar stops at full. "0.00 %" when nothing is
+// needed.
 std::string progressText(int64_t exp, int64_t needed);
 
 // Anchor x of the experience bar, which is moved through its anchor point: 0.5 shows an empty bar, 0 a full

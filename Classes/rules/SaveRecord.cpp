@@ -1,9 +1,7 @@
 #include "rules/SaveRecord.h"
 
 #include <cinttypes>
-#include <charconv>
 #include <cstdio>
-#include <optional>
 
 #include "rules/ConfigText.h"
 #include "rules/Notes.h"
@@ -16,34 +14,15 @@ constexpr int kDefaultLevel = 1;
 // The text position of each counter: the sixth and seventh values are counters 6 and 5.
 constexpr std::array<size_t, kBoostCounterCount> kCounterInText{0, 1, 2, 3, 4, 6, 5, 7};
 
-// An optional sign and decimal digits, nothing else, within the range of T.
-template <typename T>
-std::optional<T> wholeNumber(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    T value = 0;
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
-    return value;
-}
-
-template <typename T>
-T readField(const std::vector<std::string>& fields, size_t index, const char* name, T lowest,
-            std::vector<std::string>& repairs) {
-    if (index >= fields.size()) return lowest;
-    const std::string& text = fields[index];
-    const std::optional<T> value = wholeNumber<T>(text);
-    if (!value) {
-        repairs.push_back(formatLine("Save record: %s \"%s\" is no whole number in range, read as %lld", name,
-                                     text.c_str(), static_cast<long long>(lowest)));
-        return lowest;
-    }
-    if (*value < lowest) {
-        repairs.push_back(formatLine("Save record: %s %s is below %lld, read as %lld", name, text.c_str(),
-                                     static_cast<long long>(lowest), static_cast<long long>(lowest)));
-        return lowest;
-    }
-    return *value;
+// The level read with atoi; a level starts at 1, so a value below it (a field that is no number reads as 0)
+// reads as 1.
+int readLevel(const std::vector<std::string>& fields, std::vector<std::string>& repairs) {
+    if (fields.size() < 2) return kDefaultLevel;
+    const int level = intField(fields, 1);
+    if (level >= kDefaultLevel) return level;
+    repairs.push_back(
+        formatLine("Save record: level \"%s\" reads as %d, below 1; read as 1", fields[1].c_str(), level));
+    return kDefaultLevel;
 }
 
 }  // namespace
@@ -63,9 +42,9 @@ SaveRecordFields readSaveRecord(std::string_view record) {
         read.repairs.push_back(formatLine("Save record \"%.*s\": %zu fields of 4, %s", static_cast<int>(record.size()),
                                           record.data(), fields.size(), verdict));
     }
-    read.balance = readField<int64_t>(fields, 0, "balance", 0, read.repairs);
-    read.level = readField<int>(fields, 1, "level", kDefaultLevel, read.repairs);
-    read.experience = readField<int64_t>(fields, 2, "experience", 0, read.repairs);
+    read.balance = longField(fields, 0);
+    read.level = readLevel(fields, read.repairs);
+    read.experience = longField(fields, 2);
     read.boostText = textField(fields, 3);
     return read;
 }
@@ -89,15 +68,7 @@ BoostCountersReading readBoostCounters(std::string_view text) {
                                           text.data(), values.size(), verdict));
     }
     for (size_t counter = 0; counter < kBoostCounterCount; ++counter) {
-        const size_t position = kCounterInText[counter];
-        if (position >= values.size()) continue;
-        const std::optional<int> value = wholeNumber<int>(values[position]);
-        if (value) {
-            read.counters[counter] = *value;
-        } else {
-            read.repairs.push_back(formatLine("Boost counter %zu: \"%s\" is no whole number in range, read as 0",
-                                              counter, values[position].c_str()));
-        }
+        read.counters[counter] = intField(values, kCounterInText[counter]);
     }
     return read;
 }

@@ -16,8 +16,8 @@ public:
 
     // The counters as the save record's fourth field, beginning with its ",".
     std::string getDataParse() const;
-    // Counters from the record's fourth field (missing or malformed values read as 0, with a log line);
-    // every boost is switched off.
+    // Counters from the record's fourth field, each read as atoi reads it (missing values read as 0, with a
+    // log line); every boost is switched off.
     void setData(const std::string& text);
     // Before each spin: every boost that is on and has a charge uses one, the last of them is the spin's
     // boost, and a boost with no charge left is switched off.

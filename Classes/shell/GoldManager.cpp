@@ -1,6 +1,5 @@
 #include "shell/GoldManager.h"
 
-#include <cassert>
 #include <string>
 
 #include "engine/Log.h"
@@ -57,7 +56,6 @@ void GoldManager::Gold_plus(int64_t amount) {
 
 void GoldManager::Gold_minus() {
     const int64_t stake = get_stavka();
-    assert(isYesGoldSpin() && "a stake is taken only when the balance covers it");
     balance_ = subtractAmounts(balance_, stake);
     gx::log("------------------------------------- GOLD MINUS %d", lowBits(stake));
     Gold_plus_label();
@@ -136,3 +134,10 @@ void GoldManager::initGoldManagerSlot() {
 }
 
 int GoldManager::getNextStavkaLevelUp() const { return ladderBetOpeningAt(unlockBets_, unlockLevels_, playerLevel()); }
+
+int64_t GoldManager::getMaxTotalBet() const {
+    const int count = getStavkaNumberCount();
+    const ParseManagerPlus* config = SM::shared()->returnPrPlus();
+    if (count == 0 || !config) return 0;
+    return multiplyAmounts(betList_[static_cast<size_t>(count - 1)], config->machine.lineCount);
+}

@@ -35,7 +35,8 @@ public:
 
     // Adds a credit, plus the level bonus while a level-up is pending; the labels are left as they are.
     void Gold_plus(int64_t amount);
-    // Takes the total bet and brings the labels down to the balance. The caller has checked isYesGoldSpin.
+    // Takes the total bet and brings the labels down to the balance. It does not check the balance: the
+    // callers ask isYesGoldSpin first.
     void Gold_minus();
     // Brings the labels to the balance: at once when the balance fell, else counting up in ten ticks of
     // 0.05 s, the last of which shows the balance itself.
@@ -55,6 +56,9 @@ public:
     void initGoldManagerSlot();
     // The ladder bet that opens exactly at the player's level, 0 when none does.
     int getNextStavkaLevelUp() const;
+    // The highest selectable line bet times the machine's configured line count ("kol_vo_line"), whatever
+    // the active lines; 0 when no bet can be selected.
+    int64_t getMaxTotalBet() const;
 
 private:
     int playerLevel() const;

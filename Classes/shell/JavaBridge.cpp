@@ -39,14 +39,18 @@ ParseManager* openGameSaves(const char* exportName) {
 }
 
 // The lobby's positions come with the parsed configuration; none exist before the game opens.
-bool checkLobbyPosition(const ParseManagerPlus& parsed, int position, const char* exportName) {
-    const std::vector<int>& numbers = parsed.global.lobbyNumbers;
-    if (position >= 0 && position < parsed.global.lobbyCount && static_cast<size_t>(position) < numbers.size()) {
-        return true;
-    }
-    gx::log("%s%s: lobby position %d is out of range (%d positions); ignored", kExportPrefix, exportName, position,
-            parsed.global.lobbyCount);
-    return false;
+bool isLobbyPosition(const ParseManagerPlus& parsed, int position) {
+    return position >= 0 && position < parsed.global.lobbyCount &&
+           static_cast<size_t>(position) < parsed.global.lobbyNumbers.size();
+}
+
+// The position being downloaded when it shows `machine`, else -1. A download answer that names a position the
+// lobby does not have still names its machine, and the Java side works on the first position of the queue.
+int frontPositionOf(const Loader& loader, const ParseManagerPlus& parsed, int machine) {
+    const std::vector<int>& queue = loader.getDownloadQueue();
+    if (queue.empty() || !isLobbyPosition(parsed, queue.front())) return -1;
+    const int front = queue.front();
+    return parsed.global.lobbyNumbers[static_cast<size_t>(front)] == machine ? front : -1;
 }
 
 // Steps that land in parts of the game built on their own: until a target exists its step logs and is
@@ -105,16 +109,24 @@ void JavaBridge::downloadAtlasEnded(int machine, int position) const {
     }
     Loader* loader = service(&SM::returnLoader, kName);
     if (!loader) return;
+    UserSettings* settings = UserSettings::shared();
+    settings->setBoolForKey(name, true);
+    settings->flush();
     ParseManagerPlus* parsed = service(&SM::returnPrPlus, kName);
-    if (!parsed || !checkLobbyPosition(*parsed, position, kName)) return;
+    if (!parsed) return;
+    if (!isLobbyPosition(*parsed, position)) {
+        const int front = frontPositionOf(*loader, *parsed, machine);
+        gx::log("%s%s: lobby position %d is out of range (%d positions); machine %d is remembered as downloaded, %s",
+                kExportPrefix, kName, position, parsed->global.lobbyCount, machine,
+                front < 0 ? "no position is marked present" : "the position being downloaded shows it");
+        if (front < 0) return;
+        position = front;
+    }
     const int shown = parsed->global.lobbyNumbers[static_cast<size_t>(position)];
     if (shown != machine) {
         gx::log("%s%s: lobby position %d shows machine %d, not %d; the position is marked present", kExportPrefix,
                 kName, position, shown, machine);
     }
-    UserSettings* settings = UserSettings::shared();
-    settings->setBoolForKey(name, true);
-    settings->flush();
     loader->setLoadAtlas(position);
     if (service(&SM::returnMenu, kName)) refreshCarouselLabels();
 }
@@ -124,8 +136,15 @@ void JavaBridge::downloadAtlasError(int position) const {
     ParseManager* parse = service(&SM::returnParse, kName);
     if (!parse) return;
     ParseManagerPlus* parsed = service(&SM::returnPrPlus, kName);
-    if (!parsed || !checkLobbyPosition(*parsed, position, kName)) return;
-    parse->downloadError(position);
+    if (!parsed) return;
+    if (isLobbyPosition(*parsed, position)) {
+        parse->downloadError(position);
+        return;
+    }
+    // The carousel's labels need a position; the queue is emptied all the same, so later taps download again.
+    gx::log("%s%s: lobby position %d is out of range (%d positions); the download queue is emptied", kExportPrefix,
+            kName, position, parsed->global.lobbyCount);
+    if (Loader* loader = SM::shared()->returnLoader()) loader->atlasError();
 }
 
 std::string JavaBridge::numberToName(int number) const { return machineNameByNumber(number); }

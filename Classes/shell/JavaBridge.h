@@ -20,9 +20,12 @@ public:
     void openGameParseId() const;
     // The bonus-timer answer: `last` the time of the last collection (-1: none), `now` the server's time.
     void otvetBonusTimeId(int64_t last, int64_t now) const;
-    // The files of `machine`, shown at lobby `position`, are downloaded.
+    // The files of `machine`, shown at lobby `position`, are downloaded: remembered under the machine's name
+    // and the position marked present. With a position the lobby does not have, the machine is remembered
+    // all the same, and the position being downloaded is marked present when it shows that machine.
     void downloadAtlasEnded(int machine, int position) const;
-    // The download for lobby `position` failed.
+    // The download for lobby `position` failed: the download queue is emptied (also for a position the lobby
+    // does not have, which turns no carousel label back).
     void downloadAtlasError(int position) const;
     // The machine's base name; the empty text for a number outside 1 to 30.
     std::string numberToName(int number) const;

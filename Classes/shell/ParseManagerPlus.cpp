@@ -63,15 +63,39 @@ void ParseManagerPlus::openGame(std::string number, std::string level, int kol, 
 }
 
 void ParseManagerPlus::openKorobka(int number) {
+    // The seventeen keys are read one after another, each value logged as it is read.
     UserSettings* settings = UserSettings::shared();
-    auto text = [&](const char* base) { return settings->getStringForKey(machineSettingKey(number, base)); };
-    auto integer = [&](const char* base) { return settings->getIntegerForKey(machineSettingKey(number, base)); };
-    openKorobkaRnd(text("setting_rnd"), text("setting_rnd_2"), integer("GB_shag_random"));
-    otvetOpenPlus(integer("stolbci_setting"), integer("stroki_setting"), integer("kol_vo_line"), text("set_line_all"),
-                  integer("stavka_number"), text("stavka_array"), integer("kol_vo_symbol"),
-                  text("win_set_symbol_array"), text("symbol_win_array"), text("setting_array_scatter"),
-                  text("BonusGame3Symbol"), text("BonusGame4Symbol"), text("BonusGame5Symbol"),
-                  text("Scatter_symbol_coin"));
+    auto text = [&](const char* base) {
+        std::string value = settings->getStringForKey(machineSettingKey(number, base));
+        gx::logText(value);
+        return value;
+    };
+    auto integer = [&](const char* base) {
+        const int value = settings->getIntegerForKey(machineSettingKey(number, base));
+        gx::log("%d", value);
+        return value;
+    };
+    const int reels = integer("stolbci_setting");
+    const int rows = integer("stroki_setting");
+    const int lines = integer("kol_vo_line");
+    std::string lineText = text("set_line_all");
+    const int betNumber = integer("stavka_number");
+    std::string betText = text("stavka_array");
+    const int symbols = integer("kol_vo_symbol");
+    std::string minRunText = text("win_set_symbol_array");
+    std::string paysText = text("symbol_win_array");
+    std::string scatterText = text("setting_array_scatter");
+    std::string rnd = text("setting_rnd");
+    std::string rnd2 = text("setting_rnd_2");
+    std::string bonus3 = text("BonusGame3Symbol");
+    std::string bonus4 = text("BonusGame4Symbol");
+    std::string bonus5 = text("BonusGame5Symbol");
+    const int gbShag = integer("GB_shag_random");
+    std::string scatterCoinText = text("Scatter_symbol_coin");
+    openKorobkaRnd(std::move(rnd), std::move(rnd2), gbShag);
+    otvetOpenPlus(reels, rows, lines, std::move(lineText), betNumber, std::move(betText), symbols,
+                  std::move(minRunText), std::move(paysText), std::move(scatterText), std::move(bonus3),
+                  std::move(bonus4), std::move(bonus5), std::move(scatterCoinText));
 }
 
 void ParseManagerPlus::openKorobkaRnd(std::string rnd, std::string rnd2, int gbShag) {

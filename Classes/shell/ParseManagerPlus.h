@@ -21,7 +21,7 @@ public:
     void openGame(std::string number, std::string level, int kol, std::string reklama, std::string stavka,
                   std::string inApp, int unused, std::string balance);
 
-    // Reads the seventeen keys of machine `number` from the settings store and parses them.
+    // Reads the seventeen keys of machine `number` from the settings store, logs each value and parses them.
     void openKorobka(int number);
     // "setting_rnd", "setting_rnd_2", "GB_shag_random".
     void openKorobkaRnd(std::string rnd, std::string rnd2, int gbShag);

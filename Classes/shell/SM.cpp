@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
+#include "machine/KorobkaLoad.h"
 #include "shell/UserSettings.h"
 
 SM* SM::m_test = nullptr;
@@ -60,8 +61,12 @@ void SM::Exit_lobby() {
 
 void SM::reload_game() {
     ++reloadCount;
-    clear({Slot::MainMenuLayer, Slot::Loader, Slot::AudioManager, Slot::FriendListManager, Slot::BigWinManager,
-           Slot::KorobkaLoad, Slot::GoldBonus, Slot::GameManager, Slot::PodshetWin, Slot::SlotsGame,
+    clear({Slot::MainMenuLayer, Slot::Loader, Slot::AudioManager, Slot::FriendListManager, Slot::BigWinManager});
+    if (KorobkaLoad* korobka = returnKorobka()) {
+        korobka->removeAllChildrenWithCleanup(true);
+        korobka->removeFromParentAndCleanup(true);
+    }
+    clear({Slot::KorobkaLoad, Slot::GoldBonus, Slot::GameManager, Slot::PodshetWin, Slot::SlotsGame,
            Slot::DoubleManager, Slot::LinesManager, Slot::ParseManager, Slot::ParseManagerPlus, Slot::HelloWorld,
            Slot::OknoManager});
 }

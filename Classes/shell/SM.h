@@ -94,8 +94,9 @@ public:
     void Open_game();
     // A machine closes: its eight slots are cleared.
     void Exit_lobby();
-    // Counts the call and clears the lobby, loader, audio, bottom-panel, machine, parse, root-layer and window
-    // slots.
+    // Counts the call, clears the lobby, loader, audio, bottom-panel and big-win slots, removes the open
+    // machine scene (its children, then the scene, each with clean-up) and clears the machine, parse,
+    // root-layer and window slots.
     void reload_game();
 
     // Drops the textures and sprite frames nothing uses, empties the animation cache and shuts the audio

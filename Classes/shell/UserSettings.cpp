@@ -101,7 +101,9 @@ void UserSettings::flush() {
     gx::log("%s путь падает", path.c_str());
     if (!gx::PropertyList::write(*data, path)) {
         gx::log("Settings file not written, the previous one stays: %s", path.c_str());
+        return;
     }
+    ++flushCount_;
 }
 
 void UserSettings::setStringForKey(std::string key, std::string value) {

@@ -21,6 +21,8 @@ public:
     bool inizialize();
     // Writes the whole store to the file, atomically; a failed write is logged and leaves the old file.
     void flush();
+    // The files flush() has written since this store was made (a failed write does not count).
+    int getFlushCount() const { return flushCount_; }
 
     // Setters change memory only. Keys and values are stored as valid UTF-8 (see storableText).
     void setStringForKey(std::string key, std::string value);
@@ -40,6 +42,8 @@ public:
 
 private:
     UserSettings() = default;
+
+    int flushCount_ = 0;
 
     static UserSettings* obj;
 };

@@ -105,7 +105,7 @@ void EconomyTest::closeMachine() {
     machine_ = nullptr;
 }
 
-int EconomyTest::flushCount() const { return countLog(settingsPath() + " путь падает"); }
+int EconomyTest::flushCount() const { return UserSettings::shared()->getFlushCount(); }
 
 std::string EconomyTest::fileRecord() const {
     const auto entries = fileEntries();

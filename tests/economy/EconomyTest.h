@@ -31,7 +31,7 @@ protected:
     void openMachine(int lines = 25);
     void closeMachine();
 
-    // The number of settings-file writes logged so far.
+    // The settings-file writes of this run so far.
     int flushCount() const;
     // The stored save record in the settings file itself.
     std::string fileRecord() const;

@@ -162,6 +162,48 @@ TEST_F(GoldManagerTest, TotalBetAndItsCoverUse64Bits) {
     EXPECT_EQ(machineBalance->getString(), "0");
 }
 
+TEST_F(GoldManagerTest, AStakeBeyondTheBalanceIsTakenAsItIs) {
+    gold->setGoldParse(100);
+    openMachine(25);
+    gold->set_gold_stavla(1, false, false);  // line bet 1 on 25 lines
+    ASSERT_EQ(gold->get_stavka(), 25);
+    for (int64_t balance : {75, 50, 25, 0, -25}) {
+        gold->Gold_minus();
+        EXPECT_EQ(gold->get_gold(), balance);
+        EXPECT_EQ(machineBalance->getString(), std::to_string(balance));
+    }
+    EXPECT_FALSE(gold->isYesGoldSpin());
+}
+
+TEST_F(GoldManagerTest, MaxTotalBetIsTheHighestSelectableBetTimesTheConfiguredLines) {
+    const struct {
+        const char* what;
+        int level;
+        std::vector<int> machineBets;  // empty: the global ladder
+        int64_t maxTotalBet;
+    } cases[] = {
+        {"ladder at level 5: 25 is the highest open bet", 5, {}, 25 * 25},
+        {"ladder at level 40: every bet is open", 40, {}, 2000 * 25},
+        {"the machine's own bets: the last one, not the largest", 1, {10, 160, 141}, 141 * 25},
+    };
+    for (const auto& c : cases) {
+        level->setParseLevel(0, c.level);
+        openMachine(5);
+        if (!c.machineBets.empty()) {
+            config->machine.machineBetCount = static_cast<int>(c.machineBets.size());
+            config->machine.machineBets = c.machineBets;
+            gold->initGoldManagerSlot();
+        }
+        EXPECT_EQ(gold->getMaxTotalBet(), c.maxTotalBet) << c.what;
+        EXPECT_EQ(gold->get_stavka(), gold->getMaxTotalBet() / 25 * 5) << c.what << ": the active lines stay 5";
+        closeMachine();
+    }
+    config->global.ladderBets.clear();
+    config->global.ladderLevels.clear();
+    openMachine();
+    EXPECT_EQ(gold->getMaxTotalBet(), 0) << "no bet to select";
+}
+
 TEST_F(GoldManagerTest, FreeSpinsUseTheStatusBetAndKeepTheIndex) {
     openMachine();
     status->createStatus(7500);

@@ -68,13 +68,13 @@ TEST_F(LevelManagerTest, BarShowsEmptyAtOnceWhileALevelUpIsPending) {
     EXPECT_FLOAT_EQ(expBar->getAnchorPoint().x, 0.5f) << "the move that was running is over";
 }
 
-TEST_F(LevelManagerTest, ACarryAboveTheRequirementNeverMovesTheBarPastFull) {
+TEST_F(LevelManagerTest, ACarryAboveTheRequirementShowsItsShareButNeverMovesTheBarPastFull) {
     openMachine();
     level->plusExp(10000, 10000);
     ASSERT_EQ(level->getLevel(), 2);
     level->levelUpPending = false;
     level->setLabelLevelExp();
-    EXPECT_EQ(machinePercent->getString(), "100.00 %");
+    EXPECT_EQ(machinePercent->getString(), "140.74 %") << "7600 of the 5400 that level 2 needs";
     frames(40);
     EXPECT_NEAR(expBar->getAnchorPoint().x, 0.0f, 1e-5f);
 }

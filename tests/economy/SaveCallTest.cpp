@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -140,27 +141,29 @@ TEST_F(SaveCallTest, RelaunchRestoresWhatTheLastSaveHeld) {
     EXPECT_TRUE(parse->socialRewardDue);
 }
 
-struct CorruptCase {
+struct ReadCase {
     const char* name;
     const char* record;
     int64_t balance;
     int level;
     int64_t exp;
     const char* counters;
+    bool repaired;
 };
 
-TEST_F(SaveCallTest, CorruptedRecordsStartWithSaneValuesAndLog) {
-    const CorruptCase cases[] = {
-        {"empty", "", 0, 1, 0, ",0.0.0.0.0.0.0.0"},
-        {"no number", "abc", 0, 1, 0, ",0.0.0.0.0.0.0.0"},
-        {"too few fields", "4200,6", 4200, 6, 0, ",0.0.0.0.0.0.0.0"},
-        {"too many fields", "4200,6,70,1.2.3.4.5.6.7.8,9,9", 4200, 6, 70, ",1.2.3.4.5.6.7.8"},
-        {"too few counters", "4200,6,70,1.2.3", 4200, 6, 70, ",1.2.3.0.0.0.0.0"},
-        {"balance beyond 64 bits", "18446744073709551616,6,70,0.0.0.0.0.0.0.0", 0, 6, 70, ",0.0.0.0.0.0.0.0"},
-        {"negative balance", "-4200,6,70,0.0.0.0.0.0.0.0", 0, 6, 70, ",0.0.0.0.0.0.0.0"},
-        {"level 0", "4200,0,70,0.0.0.0.0.0.0.0", 4200, 1, 70, ",0.0.0.0.0.0.0.0"},
+TEST_F(SaveCallTest, RecordsStartWithWhatTheCRulesReadAndOnlyRepairsAreLogged) {
+    const ReadCase cases[] = {
+        {"a stray character", "4200x, 6,70,1.2.3.4.5.6.7.8", 4200, 6, 70, ",1.2.3.4.5.6.7.8", false},
+        {"balance beyond 64 bits", "18446744073709551616,6,70,0.0.0.0.0.0.0.0", INT64_MAX, 6, 70,
+         ",0.0.0.0.0.0.0.0", false},
+        {"negative balance", "-4200,6,70,0.0.0.0.0.0.0.0", -4200, 6, 70, ",0.0.0.0.0.0.0.0", false},
+        {"level 0", "4200,0,70,0.0.0.0.0.0.0.0", 4200, 1, 70, ",0.0.0.0.0.0.0.0", true},
+        {"empty", "", 0, 1, 0, ",0.0.0.0.0.0.0.0", true},
+        {"too few fields", "4200,6", 4200, 6, 0, ",0.0.0.0.0.0.0.0", true},
+        {"too many fields", "4200,6,70,1.2.3.4.5.6.7.8,9,9", 4200, 6, 70, ",1.2.3.4.5.6.7.8", true},
+        {"too few counters", "4200,6,70,1.2.3", 4200, 6, 70, ",1.2.3.0.0.0.0.0", true},
     };
-    for (const CorruptCase& c : cases) {
+    for (const ReadCase& c : cases) {
         UserSettings::shared()->setStringForKey("USER_DATA", c.record);
         UserSettings::shared()->flush();
         relaunchGame();
@@ -172,11 +175,11 @@ TEST_F(SaveCallTest, CorruptedRecordsStartWithSaneValuesAndLog) {
         for (const std::string& line : logLines) {
             repairLogged |= line.starts_with("Save record") || line.starts_with("Boost counters");
         }
-        EXPECT_TRUE(repairLogged) << c.name;
+        EXPECT_EQ(repairLogged, c.repaired) << c.name;
 
         parse->setDataParse(0, 0, 0, SaveType::TimeBonus);
         relaunchGame();
-        EXPECT_EQ(gold->get_gold(), c.balance) << c.name << ": the repaired record is saved as read";
+        EXPECT_EQ(gold->get_gold(), c.balance) << c.name << ": the record is saved as read";
         EXPECT_EQ(countLog("Settings file found"), 1) << c.name;
     }
 }

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <string>
 
 #include "PackageTest.h"
+#include "engine/Inspector.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 
@@ -44,9 +46,18 @@ TEST_F(LabelTest, FontMetricsSizeTwoKernedLinesAndPlaceThemByAlignment) {
         EXPECT_FLOAT_EQ(layout.lines[0].width, 34);
         EXPECT_FLOAT_EQ(layout.lines[0].x, c.firstLineX);
         EXPECT_FLOAT_EQ(layout.lines[1].x, 0);
-        EXPECT_NE(label->describe().find("text=\"AV\\nBB A\""), std::string::npos) << "one line in a dump";
     }
     EXPECT_TRUE(logLines.empty());
+}
+
+TEST_F(LabelTest, ASceneDumpShowsALabelsTextOnceOnOneLine) {
+    Node* labels[] = {LabelBMFont::create("AV\nBB A", "digits.fnt"), LabelTTF::create("AV\nBB A", "Arial", 20)};
+    for (Node* label : labels) {
+        const std::string dump = Inspector::dumpScene(label);
+        EXPECT_EQ(dump.find("text="), dump.rfind("text=")) << dump;
+        EXPECT_TRUE(dump.ends_with(" text=\"AV\\nBB A\"\n")) << dump;
+        EXPECT_EQ(std::count(dump.begin(), dump.end(), '\n'), 1) << dump;
+    }
 }
 
 TEST_F(LabelTest, MissingFontUsesTheFallbackMetricCountingCodePoints) {

@@ -65,13 +65,15 @@ struct ShowCase {
     float barX;
 };
 
-TEST(LevelRules, ProgressTextAndBarStayWithinEmptyAndFull) {
+TEST(LevelRules, ProgressTextShowsTheShareAndOnlyTheBarStopsAtFull) {
     const ShowCase cases[] = {
         {0, 2400, "0.00 %", 0.5f},
         {1200, 2400, "50.00 %", 0.25f},
         {1, 3, "33.33 %", 0.5f},          // 3 / 100 is 0 in whole units: the bar cannot move
         {2400, 2400, "100.00 %", 0.0f},
-        {7600, 5400, "100.00 %", 0.0f},   // a carry above the requirement shows as full, not past it
+        {7600, 5400, "140.74 %", 0.0f},   // a carry above the requirement: the bar stays full
+        {-1200, 2400, "-50.00 %", 0.5f},  // an experience below 0: the bar stays empty
+        {std::numeric_limits<int64_t>::max(), 2400, "384307168202282368.00 %", 0.0f},
     };
     for (const ShowCase& c : cases) {
         EXPECT_EQ(progressText(c.exp, c.needed), c.text) << c.exp << " of " << c.needed;

@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "BridgeTest.h"
 #include "shell/GoldManager.h"
@@ -117,19 +119,30 @@ TEST_F(JavaBridgeTest, AFinishedDownloadIsRememberedAndMarksItsPosition) {
     EXPECT_TRUE(SM::shared()->returnLoader()->isYesLoadAtlas(position));
 }
 
-TEST_F(JavaBridgeTest, DownloadsAreAskedOfJavaOneAtATimeAndAnErrorEmptiesTheQueue) {
-    std::string entries;
-    for (int number : {4, 1, 2}) {
-        entries += "<key>" + std::to_string(number) +
-                   "</key><dict><key>FilesInDevice</key><string>0</string><key>Files</key><array/></dict>";
+// A lobby of machines 4, 1 and 2 at positions 0 to 2, none of whose files ship with the package, opened online.
+class DownloadAnswerTest : public BridgeTest {
+protected:
+    void openDownloadLobby() {
+        std::string entries;
+        for (int number : {4, 1, 2}) {
+            entries += "<key>" + std::to_string(number) +
+                       "</key><dict><key>FilesInDevice</key><string>0</string><key>Files</key><array/></dict>";
+        }
+        package.write("settings.plist", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" +
+                                            entries + "</dict></plist>\n");
+        launchUntilBackEnd(true);
+        answerSettings(kLobby);
+        java.calls.clear();
+        loader = SM::shared()->returnLoader();
     }
-    package.write("settings.plist", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" +
-                                        entries + "</dict></plist>\n");
-    launchUntilBackEnd(true);
-    answerSettings({{"ALL_set_kol", "3"}, {"ALL_set_number", "4#1#2"}, {"ALL_set_level", "1#1#1"}});
-    java.calls.clear();
-    Loader* loader = SM::shared()->returnLoader();
 
+    const std::map<std::string, std::string> kLobby = {
+        {"ALL_set_kol", "3"}, {"ALL_set_number", "4#1#2"}, {"ALL_set_level", "1#1#1"}};
+    Loader* loader = nullptr;
+};
+
+TEST_F(DownloadAnswerTest, DownloadsAreAskedOfJavaOneAtATimeAndAnErrorEmptiesTheQueue) {
+    openDownloadLobby();
     loader->downloadAtlas(0);
     loader->downloadAtlas(2);
     EXPECT_EQ(java.calls, (Calls{"downloadAtlas(4, 0)"}));
@@ -144,31 +157,40 @@ TEST_F(JavaBridgeTest, DownloadsAreAskedOfJavaOneAtATimeAndAnErrorEmptiesTheQueu
 
     relaunch();
     runUntil(2.9);
-    answerSettings({{"ALL_set_kol", "3"}, {"ALL_set_number", "4#1#2"}});
+    answerSettings(kLobby);
     EXPECT_TRUE(SM::shared()->returnLoader()->isYesLoadAtlas(0)) << "present at the next launch through its key";
     EXPECT_FALSE(SM::shared()->returnLoader()->isYesLoadAtlas(2));
 }
 
-TEST_F(JavaBridgeTest, DownloadAnswersOutOfRangeChangeNothing) {
-    openOffline();
-    const int positions = SM::shared()->returnPrPlus()->global.lobbyCount;
+TEST_F(DownloadAnswerTest, AnswersWithAPositionOutOfRangeKeepTheQueueGoing) {
+    openDownloadLobby();
     const std::string fileBefore = readFile(settingsPath());
-    struct Case {
-        int machine;
-        int position;
-    };
-    for (const Case& c : {Case{31, 0}, Case{0, 0}, Case{4, -1}, Case{4, positions}}) {
-        bridge.downloadAtlasEnded(c.machine, c.position);
-    }
-    EXPECT_FALSE(SM::shared()->returnLoader()->isYesLoadAtlas(0));
-    bridge.downloadAtlasError(positions);
-    bridge.downloadAtlasError(-1);
-    EXPECT_EQ(readFile(settingsPath()), fileBefore) << "nothing stored, nothing flushed";
+    for (int machine : {31, 0}) bridge.downloadAtlasEnded(machine, 0);
+    EXPECT_EQ(readFile(settingsPath()), fileBefore) << "no machine, nothing stored";
     EXPECT_EQ(countLog("Java_qelvarin_slots_brastovime_Slots_downloadAtlasEnded: 31 is not a machine number; ignored"),
               1);
+
+    loader->downloadAtlas(0);
+    loader->downloadAtlas(1);
+    loader->downloadAtlas(2);
+    bridge.downloadAtlasError(-1);
+    EXPECT_TRUE(loader->getDownloadQueue().empty()) << "a failed download empties the queue whatever its position";
     EXPECT_EQ(countLog("Java_qelvarin_slots_brastovime_Slots_downloadAtlasError: lobby position -1 is out of range "
-                       "(30 positions); ignored"),
+                       "(3 positions); the download queue is emptied"),
               1);
+    loader->downloadAtlas(1);
+    loader->downloadAtlas(2);
+    EXPECT_EQ(java.since(1), (Calls{"downloadAtlas(1, 1)"})) << "a tap after it asks Java again";
+
+    bridge.downloadAtlasEnded(2, 3);
+    EXPECT_EQ(fileEntries()["dedivi_dave"], "1") << "the downloaded machine is remembered";
+    EXPECT_FALSE(loader->isYesLoadAtlas(2));
+    EXPECT_EQ(loader->getDownloadQueue(), (std::vector<int>{1, 2})) << "not the machine being downloaded";
+
+    bridge.downloadAtlasEnded(1, -1);
+    EXPECT_EQ(fileEntries()["davar_irezov"], "1");
+    EXPECT_TRUE(loader->isYesLoadAtlas(1)) << "the position being downloaded shows machine 1";
+    EXPECT_EQ(java.since(2), (Calls{"downloadAtlas(2, 2)"})) << "and the queue goes on";
 }
 
 TEST_F(JavaBridgeTest, TheBannerOpensOnlyWhenTheFirstTwoAreBothTrue) {

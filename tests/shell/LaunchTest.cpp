@@ -21,8 +21,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-constexpr const char* kFlushLineEnd = " путь падает";
-
 class LaunchTest : public StartupTest {
 protected:
     void SetUp() override {
@@ -32,11 +30,7 @@ protected:
     // Offline, a bonus-timer request ends in a local notification for 0 s.
     int bonusTimerRequests() const { return java.count("pushLocal(0)"); }
 
-    int flushes() const {
-        int count = 0;
-        for (const std::string& line : logLines) count += line.ends_with(kFlushLineEnd) ? 1 : 0;
-        return count;
-    }
+    int flushes() const { return UserSettings::shared()->getFlushCount(); }
     // Stores a value in the settings file as an earlier run would have left it.
     void storeInFile(const std::string& key, const std::string& value) {
         UserSettings::shared()->setStringForKey(key, value);

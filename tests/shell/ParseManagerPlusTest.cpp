@@ -367,6 +367,31 @@ TEST_F(ParseManagerPlusTest, ClosingFreesTheMachineAndTheNextOpeningReadsTheKeys
     EXPECT_EQ(m.scatterSpins, (Ints{7, 0, 0}));
 }
 
+TEST_F(ParseManagerPlusTest, OpeningAMachineLogsEachOfItsKeysValuesAsRead) {
+    settings->setStringForKey("k3_kol_vo_line", "20 lines");
+    settings->setStringForKey("k3_BonusGame4Symbol", "");
+    // In the order of reading; numbers are logged as read.
+    const struct {
+        const char* key;
+        bool number;
+    } keys[] = {{"stolbci_setting", true},        {"stroki_setting", true},    {"kol_vo_line", true},
+                {"set_line_all", false},          {"stavka_number", true},     {"stavka_array", false},
+                {"kol_vo_symbol", true},          {"win_set_symbol_array", false}, {"symbol_win_array", false},
+                {"setting_array_scatter", false}, {"setting_rnd", false},      {"setting_rnd_2", false},
+                {"BonusGame3Symbol", false},      {"BonusGame4Symbol", false}, {"BonusGame5Symbol", false},
+                {"GB_shag_random", true},         {"Scatter_symbol_coin", false}};
+    std::vector<std::string> expected;
+    for (const auto& k : keys) {
+        const std::string name = std::string("k3_") + k.key;
+        expected.push_back(k.number ? std::to_string(settings->getIntegerForKey(name)) : settings->getStringForKey(name));
+    }
+    ASSERT_EQ(expected[2], "20");
+    logLines.clear();
+    parsePlus->openKorobka(3);
+    ASSERT_GE(logLines.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(logLines.begin(), logLines.begin() + 17), expected);
+}
+
 TEST_F(ParseManagerPlusTest, CatalogueAndPriceLookups) {
     openGameFromSettings();
     EXPECT_EQ(parsePlus->getMoneyInApp("36000"), 36000);

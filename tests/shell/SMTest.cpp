@@ -2,14 +2,17 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ShellTest.h"
 #include "engine/AnimationCache.h"
 #include "engine/AudioEngine.h"
+#include "engine/DelayTime.h"
 #include "engine/Director.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
+#include "machine/KorobkaLoad.h"
 #include "shell/ParseManagerPlus.h"
 #include "shell/SM.h"
 #include "shell/UserSettings.h"
@@ -107,21 +110,52 @@ TEST_F(SMTest, EachCallPairHasItsOwnSlotAndGroupClearsEmptyExactlyTheirSlots) {
     };
     SM& sm = *SM::shared();
     const std::vector<SlotAccess>& slots = allSlots();
-    // Stand-ins with distinct addresses; SM never looks through its pointers.
-    std::vector<char> objects(slots.size());
+    // Stand-ins with distinct addresses: SM looks through none of its pointers but the machine scene's, which
+    // reload_game removes, so that slot holds a real one.
+    std::vector<char> standIns(slots.size());
+    gx::RefPtr<KorobkaLoad> machine = KorobkaLoad::create(1, 0);
+    std::vector<void*> objects;
+    for (size_t k = 0; k < slots.size(); ++k) {
+        const bool isMachine = std::string_view(slots[k].name) == "KorobkaLoad";
+        objects.push_back(isMachine ? static_cast<void*>(machine.get()) : &standIns[k]);
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (size_t k = 0; k < slots.size(); ++k) slots[k].put(sm, &objects[k]);
-        for (size_t k = 0; k < slots.size(); ++k) ASSERT_EQ(slots[k].read(sm), &objects[k]) << slots[k].name;
+        for (size_t k = 0; k < slots.size(); ++k) slots[k].put(sm, objects[k]);
+        for (size_t k = 0; k < slots.size(); ++k) ASSERT_EQ(slots[k].read(sm), objects[k]) << slots[k].name;
 
         c.clear(sm);
 
         for (size_t k = 0; k < slots.size(); ++k) {
             const bool cleared = std::count(c.cleared.begin(), c.cleared.end(), slots[k].name) > 0;
-            EXPECT_EQ(slots[k].read(sm), cleared ? nullptr : &objects[k]) << slots[k].name;
+            EXPECT_EQ(slots[k].read(sm), cleared ? nullptr : objects[k]) << slots[k].name;
         }
     }
     EXPECT_EQ(sm.reloadCount, 1);
+}
+
+TEST_F(SMTest, ReloadGameRemovesTheOpenMachineSceneWithItsChildren) {
+    SM* sm = SM::shared();
+    gx::RefPtr<KorobkaLoad> machine = KorobkaLoad::create(3, 0);
+    gx::RefPtr<gx::Node> reels = gx::Node::create();
+    scene->addChild(machine.get());
+    machine->addChild(reels.get());
+    reels->runAction(gx::DelayTime::create(10.0));
+    sm->crKor(machine.get());
+    frames(1);
+    ASSERT_EQ(reels->numberOfRunningActions(), 1u);
+
+    sm->reload_game();
+
+    EXPECT_EQ(sm->returnKorobka(), nullptr);
+    EXPECT_EQ(machine->getParent(), nullptr);
+    EXPECT_FALSE(machine->isRunning());
+    EXPECT_EQ(machine->getChildrenCount(), 0u);
+    EXPECT_EQ(reels->getParent(), nullptr);
+    EXPECT_EQ(reels->numberOfRunningActions(), 0u) << "removed with clean-up";
+    frames(1);
+    sm->reload_game();
+    EXPECT_EQ(sm->reloadCount, 2) << "a reload without an open machine removes nothing";
 }
 
 TEST_F(SMTest, ADestroyedObjectLeavesNoPointerBehind) {

@@ -81,7 +81,7 @@ TEST_F(UserSettingsTest, FirstRunWritesTheDefaultsAndTheNextLaunchFindsThem) {
     UserSettings* settings = UserSettings::shared();
     EXPECT_EQ(countLog("Settings file found"), 1);
     EXPECT_EQ(countLog("Settings file not found"), 0);
-    EXPECT_EQ(countLog(settingsPath() + " путь падает"), 0) << "no defaults are written over a readable file";
+    EXPECT_EQ(settings->getFlushCount(), 0) << "no defaults are written over a readable file";
     EXPECT_EQ(settings->getStringForKey("USER_DATA"), "5000,2,10,0.0.0.0.0.0.0.0");
 }
 
@@ -112,6 +112,7 @@ TEST_F(UserSettingsTest, InizializeDropsValuesThatWereNotFlushed) {
 TEST_F(UserSettingsTest, FailedFlushLogsAndKeepsTheOldFile) {
     UserSettings* settings = UserSettings::shared();
     const std::string before = readFile(settingsPath());
+    const int flushesBefore = settings->getFlushCount();
     settings->setStringForKey("USER_DATA", "7,7,7,0.0.0.0.0.0.0.0");
 
     // A file-size limit far below the file makes every write fail, even for a privileged user.
@@ -126,6 +127,7 @@ TEST_F(UserSettingsTest, FailedFlushLogsAndKeepsTheOldFile) {
     signal(SIGXFSZ, previous);
 
     EXPECT_EQ(countLog("Settings file not written, the previous one stays: " + settingsPath()), 1);
+    EXPECT_EQ(settings->getFlushCount(), flushesBefore) << "no file was written";
     EXPECT_EQ(readFile(settingsPath()), before);
     EXPECT_EQ(settings->getStringForKey("USER_DATA"), "7,7,7,0.0.0.0.0.0.0.0") << "memory keeps the new value";
 }
