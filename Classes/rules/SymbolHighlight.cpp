@@ -158,10 +158,12 @@ const RegularScript& regularScript(int machine, int symbol) {
     return (*scripts)[static_cast<size_t>(symbol - 1)];
 }
 
-std::string symbolFrameOnReel(int machine, int code, int reelIndex, const std::string& dictionaryFrame) {
+const std::string& symbolFrameOnReel(int machine, int code, int reelIndex, const std::string& dictionaryFrame) {
+    static const std::string bow = "Vodara_korabl_1.png";
+    static const std::string stern = "Vodara_korabl_3.png";
     if (machine == 3 && code == kScatterCode) {
-        if (reelIndex == 0) return "Vodara_korabl_1.png";
-        if (reelIndex == kMaxReels - 1) return "Vodara_korabl_3.png";
+        if (reelIndex == 0) return bow;
+        if (reelIndex == kMaxReels - 1) return stern;
     }
     return dictionaryFrame;
 }

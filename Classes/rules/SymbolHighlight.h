@@ -65,5 +65,5 @@ const RegularScript& regularScript(int machine, int symbol);
 
 // The frame a cell shows for `code` on reel `reelIndex` (0 leftmost, 4 rightmost): the machine's dictionary
 // frame, except that machine 3's scatter shows the ship's bow on the leftmost reel and its stern on the
-// rightmost one.
-std::string symbolFrameOnReel(int machine, int code, int reelIndex, const std::string& dictionaryFrame);
+// rightmost one. The result is `dictionaryFrame` itself or a name that lives for the whole run.
+const std::string& symbolFrameOnReel(int machine, int code, int reelIndex, const std::string& dictionaryFrame);
