@@ -10,7 +10,7 @@ void EffectDownMoney::createEffectDownMoney(gx::Node* parent, int z) {
     for (int i = 0; i < kCoins; ++i) {
         gx::Sprite* coin = framePiece("1_coin_1.png");
         if (!coin) return;
-        const CoinDrop drop = coinDrop(i, window.w, window.h, draw);
+        const PieceFlight drop = coinDrop(i, window.w, window.h, draw);
         coin->setScale(window.s);
         parent->addChild(coin, z);
         coin->setPosition(toVec(drop.start));

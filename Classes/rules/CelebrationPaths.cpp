@@ -31,10 +31,10 @@ float coinTurnDegrees(uint32_t r) {
     }
 }
 
-CoinDrop coinDrop(int index, int w, int h, const Draw& draw) {
+PieceFlight coinDrop(int index, int w, int h, const Draw& draw) {
     const double width = w;
     const double height = h;
-    CoinDrop coin;
+    PieceFlight coin;
     const double x = spreadOf(draw(), width);
     coin.start = point(x, 1.05 * height);
     coin.animation = static_cast<int>(draw() & 3);

@@ -15,48 +15,38 @@ struct PathPoint {
     float y = 0.0f;
 };
 
-// A falling coin of the coin rain, the `index`-th of 400.
-struct CoinDrop {
+// The flight of one piece: where it waits, what it plays, how it turns, and the curve it follows once its
+// start delay has passed.
+struct PieceFlight {
     PathPoint start;
-    // Which of the four coin animations it plays, 0 to 3.
+    // Which of the effect's animations it plays.
     int animation = 0;
     float frameDelay = 0.0f;
     // One turn of this many degrees (0: it does not turn) every turnPeriod seconds.
     float turnDegrees = 0.0f;
     float turnPeriod = 0.0f;
     float startDelay = 0.0f;
-    // The fall along the curve through the two control points to the end.
+    // The flight along the curve through the two control points to the end.
     float duration = 0.0f;
     PathPoint control1;
     PathPoint control2;
     PathPoint end;
 };
 
-// Draws: x, animation, frame delay, turn, turn period, start delay, duration, then both spreads of each
-// control point.
-CoinDrop coinDrop(int index, int w, int h, const Draw& draw);
+// A falling coin of the coin rain, the `index`-th of 400, playing one of the four coin animations. Draws: x,
+// animation, frame delay, turn, turn period, start delay, duration, then both spreads of each control point.
+PieceFlight coinDrop(int index, int w, int h, const Draw& draw);
 
 // A piece thrown up from the bottom by a fountain, the `index`-th of 250, alternately to the right (even
-// index) and to the left.
-struct FountainThrow {
-    PathPoint start;
+// index) and to the left, growing from startScale to endScale as it flies.
+struct FountainThrow : PieceFlight {
     float startScale = 0.0f;
-    // Which of the fountain's `animations` it plays.
-    int animation = 0;
-    float frameDelay = 0.0f;
-    float turnDegrees = 0.0f;
-    float turnPeriod = 0.0f;
-    float startDelay = 0.0f;
-    float duration = 0.0f;
-    PathPoint control1;
-    PathPoint control2;
-    PathPoint end;
-    // The scale it grows to during the flight.
     float endScale = 0.0f;
 };
 
-// Draws: start x, start scale, animation, frame delay, turn, turn period, start delay, duration, then the
-// spreads of the first control point, the second control point's x, its height and the end's drop.
+// Draws: start x, start scale, animation (of `animations`), frame delay, turn, turn period, start delay,
+// duration, then the spreads of the first control point, the second control point's x, its height, the
+// end's drop and the end scale.
 FountainThrow fountainThrow(int index, int w, int h, float s, int animations, const Draw& draw);
 
 // The gap by which a fountain piece's start moves on per index: 0.009 s for the first, 0.018 s up to index

@@ -18,7 +18,7 @@ TEST(CelebrationPaths, CoinDropTakesEachValueFromItsOwnDraw) {
     ScriptedDraws draws;
     // x, animation, frame delay, turn, period, start delay, duration, x1, y1, x2, y2 spreads.
     draws.script({1030, 6, 142, 3, 17, 9, 3, 250, 110, 5, 7});
-    const CoinDrop coin = coinDrop(10, 1024, 768, draws.draw());
+    const PieceFlight coin = coinDrop(10, 1024, 768, draws.draw());
     EXPECT_EQ(draws.taken, 11);
     EXPECT_FLOAT_EQ(coin.start.x, 6.0f);
     EXPECT_FLOAT_EQ(coin.start.y, 1.05f * 768);
@@ -97,7 +97,7 @@ TEST(CelebrationPaths, TinyWindowsNeverDivideByZero) {
     for (int w = 0; w <= 13; ++w) {
         for (int h : {0, 1, 9, 10}) {
             SCOPED_TRACE(::testing::Message() << w << " x " << h);
-            const CoinDrop coin = coinDrop(399, w, h, draws.draw());
+            const PieceFlight coin = coinDrop(399, w, h, draws.draw());
             EXPECT_TRUE(std::isfinite(coin.control1.x) && std::isfinite(coin.control2.y));
             EXPECT_GE(coin.start.x, 0.0f);
             EXPECT_LE(coin.start.x, static_cast<float>(std::max(0, w - 1)));
