@@ -44,4 +44,5 @@ EffectWindow effectWindow();
 // The platform's cosmetic stream: decorations never shift the outcome's draws.
 Draw cosmeticDraw();
 
+// A point of a rule's path as the engine places nodes.
 gx::Vec2 toVec(const PathPoint& point);
