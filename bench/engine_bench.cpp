@@ -2,13 +2,11 @@
 // delegates, and writing and reading a settings-sized property list.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 
+#include "FrameCounters.h"
 #include "engine/CallFunc.h"
 #include "engine/Director.h"
 #include "engine/FadeTo.h"
@@ -24,26 +22,7 @@
 
 namespace {
 
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-// Counts every allocation of the program, so a benchmark can report allocations per iteration. The pair is
-// replaced together, so malloc and free do match (the compiler cannot see that).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
-
-namespace {
-
-constexpr double kFrame = 1.0 / 60.0;
+using bench::kFrame;
 
 void freshEngine() {
     gx::Director::instance().reset();
@@ -68,13 +47,11 @@ void BM_FrameOf1000AnimatedSprites(benchmark::State& state) {
             gx::FadeTo::create(0.25, 255))));
     }
     for (int i = 0; i < 120; ++i) gx::Director::instance().mainLoop(kFrame);  // past the first cycles
-    const long long before = allocations.load();
+    const long long before = bench::allocationCount();
     for (auto _ : state) gx::Director::instance().mainLoop(kFrame);
     state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
-    // Seconds per frame as a percentage of the 1/60 s frame budget.
-    state.counters["budget_%"] = benchmark::Counter(static_cast<double>(state.iterations()) / (100.0 / kFrame),
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        benchmark::Counter(static_cast<double>(bench::allocationCount() - before), benchmark::Counter::kAvgIterations);
+    state.counters["budget_%"] = bench::frameBudgetPercent(state);
     benchmark::DoNotOptimize(callbacks);
     gx::Director::instance().reset();
 }
