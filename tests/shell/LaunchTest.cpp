@@ -78,6 +78,21 @@ TEST_F(LaunchTest, TheLaunchCountGrowsInMemoryAndReachesTheFileWithTheNextFlush)
     EXPECT_EQ(UserSettings::shared()->getIntegerForKey("count_start_game"), 2);
 }
 
+TEST_F(LaunchTest, TheLaunchCountStaysAtTheTopOfTheIntRange) {
+    struct Case {
+        const char* stored;
+        int counted;
+    };
+    launch();
+    for (const Case& c : {Case{"2147483646", 2147483647}, Case{"2147483647", 2147483647},
+                          Case{"99999999999", 2147483647}, Case{"-5", -4}}) {
+        SCOPED_TRACE(c.stored);
+        storeInFile("count_start_game", c.stored);
+        relaunch();
+        EXPECT_EQ(UserSettings::shared()->getIntegerForKey("count_start_game"), c.counted);
+    }
+}
+
 TEST_F(LaunchTest, TheLobbyPageStartsAtOneWhenNoneWasStored) {
     struct Case {
         const char* stored;
