@@ -62,7 +62,7 @@ void HelloWorld::loadSettingsAgain() {
     UserSettings* settings = UserSettings::shared();
     // Only when the first run's flush did not reach the disk are the defaults written again.
     if (settings->inizialize()) return;
-    UserSettings::writeApplicationSwitches(false);
+    StartSettingsGame::setApplicationSwitches(false);
     StartSettingsGame::setFirstSettingAll();
     StartSettingsGame::setFirstSettingUSER();
 }
