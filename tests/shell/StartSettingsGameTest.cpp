@@ -150,7 +150,19 @@ Entries playerValues(const std::array<const char*, 4>& spins) {
     };
 }
 
-using StartSettingsGameTest = ShellTest;
+class StartSettingsGameTest : public ShellTest {
+protected:
+    // Starts over as a new process on a writable folder without the settings file and with an empty engine
+    // user-default store, which it returns.
+    gx::UserDefault& startOverWithoutFiles() {
+        relaunch();
+        std::filesystem::remove(settingsPath());
+        gx::UserDefault& legacy = gx::UserDefault::instance();
+        std::filesystem::remove(gx::UserDefault::filePath());
+        legacy.purge();
+        return legacy;
+    }
+};
 
 TEST_F(StartSettingsGameTest, FirstRunFileHoldsTheFactoryTablesKeyByKey) {
     Entries expected = factoryTables();
@@ -257,11 +269,7 @@ TEST_F(StartSettingsGameTest, ValuesOfTheEngineUserDefaultStoreReplaceThePlayerD
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        relaunch();
-        std::filesystem::remove(settingsPath());
-        gx::UserDefault& legacy = gx::UserDefault::instance();
-        std::filesystem::remove(gx::UserDefault::filePath());
-        legacy.purge();
+        gx::UserDefault& legacy = startOverWithoutFiles();
         for (const auto& [key, value] : c.legacy) legacy.setStringForKey(key, value);
 
         UserSettings* settings = UserSettings::shared();
@@ -296,11 +304,7 @@ TEST_F(StartSettingsGameTest, AStoreLackingFirstRunKeysGetsExactlyTheMissingOnes
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        relaunch();
-        std::filesystem::remove(settingsPath());
-        gx::UserDefault& legacy = gx::UserDefault::instance();
-        std::filesystem::remove(gx::UserDefault::filePath());
-        legacy.purge();
+        gx::UserDefault& legacy = startOverWithoutFiles();
         scripted.draws.clear();  // spin numbers 2, 7, 12 and 17
         UserSettings::shared();
         Entries before = fileEntries();
