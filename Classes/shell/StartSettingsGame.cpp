@@ -185,6 +185,26 @@ FactoryValue machineValue(int machine, const FactoryEntry& common) {
     return value;
 }
 
+struct MachineEntry {
+    std::string key;
+    FactoryValue value;
+};
+
+// The keys of machines 1 to 30 with their values, machine after machine; made once, since every load of
+// the settings file looks for them.
+const std::vector<MachineEntry>& machineEntries() {
+    static const std::vector<MachineEntry> entries = [] {
+        std::vector<MachineEntry> all;
+        for (int machine = 1; machine <= kMachineCount; ++machine) {
+            for (const FactoryEntry& entry : kMachineDefaults) {
+                all.push_back({machineSettingKey(machine, entry.key), machineValue(machine, entry)});
+            }
+        }
+        return all;
+    }();
+    return entries;
+}
+
 void writeApplicationSwitches(FirstRunTarget& target, bool withAppodeal) {
     for (const FactoryEntry& entry : kApplicationSwitches) {
         if (withAppodeal || std::string_view(entry.key) != "appodeal") writeEntry(target, entry.key, entry.value);
@@ -196,11 +216,7 @@ void writeGlobalConfiguration(FirstRunTarget& target) {
 }
 
 void writeMachines(FirstRunTarget& target) {
-    for (int machine = 1; machine <= kMachineCount; ++machine) {
-        for (const FactoryEntry& entry : kMachineDefaults) {
-            writeEntry(target, machineSettingKey(machine, entry.key), machineValue(machine, entry));
-        }
-    }
+    for (const MachineEntry& entry : machineEntries()) writeEntry(target, entry.key, entry.value);
 }
 
 constexpr const char* kDefaultSaveRecord = "1000,1,0,0.0.0.0.0.0.0.0";
