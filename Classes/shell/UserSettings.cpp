@@ -36,8 +36,8 @@ const std::string* storedText(const std::string& key) {
 // nothing is written over it for the rest of the run.
 bool unreadableFileStays = false;
 
-// An unreadable file is kept next to itself under the first free name of ".bad", ".bad.1", ".bad.2", ...
-// (a file kept earlier, or a folder of that name, stays as it is). False when it could not be moved.
+// An unreadable file is kept next to itself under the first free name of ".bad", ".bad.1", ... ".bad.99" (a
+// file kept earlier, or a folder of that name, stays as it is). False when it could not be moved.
 bool keepUnreadableFile(const std::string& path) {
     gx::FileUtils& files = gx::FileUtils::instance();
     for (int copy = 0; copy < kMaxKeptUnreadableFiles; ++copy) {
