@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -65,10 +66,22 @@ void syncFolderOf(const std::string& path) {
     ::close(fd);
 }
 
+// A temporary file of an atomic write is named after its target followed by this and mkstemp's six
+// letters and digits.
+constexpr const char* kTemporarySuffix = ".tmp.";
+constexpr size_t kTemporaryUniqueLength = 6;
+
+bool isTemporaryNameOf(const std::string& name, const std::string& target) {
+    const std::string prefix = target + kTemporarySuffix;
+    if (name.size() != prefix.size() + kTemporaryUniqueLength || !name.starts_with(prefix)) return false;
+    return std::all_of(name.begin() + static_cast<long>(prefix.size()), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
 // Writes a temporary file next to `path`, syncs it and renames it over `path`, so a reader sees either the
 // old file or the whole new one. On failure the temporary file is removed and `path` is untouched.
 bool writeAtomically(const std::string& text, const std::string& path) {
-    std::string temporary = path + ".tmp.XXXXXX";
+    std::string temporary = path + kTemporarySuffix + std::string(kTemporaryUniqueLength, 'X');
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
         log("FileUtils: cannot write '%s': %s", path.c_str(), std::strerror(errno));
@@ -181,6 +194,28 @@ bool FileUtils::renameFile(const std::string& from, const std::string& to) const
         return false;
     }
     return true;
+}
+
+bool FileUtils::pathTaken(const std::string& path) const {
+    std::error_code ec;
+    return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
+}
+
+int FileUtils::removeStaleTemporaryFiles(const std::string& path) const {
+    const fs::path target(path);
+    const std::string targetName = target.filename().string();
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::vector<std::string> stale;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (it->is_symlink(typeError) || !it->is_regular_file(typeError)) continue;
+        if (isTemporaryNameOf(it->path().filename().string(), targetName)) stale.push_back(it->path().string());
+    }
+    if (ec) log("FileUtils: cannot list '%s': %s", folder.c_str(), ec.message().c_str());
+    int removed = 0;
+    for (const std::string& file : stale) removed += removeFile(file) ? 1 : 0;
+    return removed;
 }
 
 std::vector<std::string> FileUtils::listFiles(const std::string& dir, const std::string& suffix) const {

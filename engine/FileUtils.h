@@ -30,6 +30,11 @@ public:
     bool writeStringToFile(const std::string& text, const std::string& path) const;
     bool removeFile(const std::string& path) const;
     bool renameFile(const std::string& from, const std::string& to) const;
+    // Whether anything (a file, a folder, a link, even a broken one) is at the path, taken as given.
+    bool pathTaken(const std::string& path) const;
+    // Removes the temporary files that atomic writes of `path` left next to it when the process ended in
+    // the middle of one; returns how many were removed. Only call it while no write of `path` runs.
+    int removeStaleTemporaryFiles(const std::string& path) const;
     // Names (not paths) of the regular files in `dir` that end with `suffix`, sorted. A relative `dir` is
     // taken inside the package directory ("" is the package directory itself).
     std::vector<std::string> listFiles(const std::string& dir, const std::string& suffix) const;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "rules/Counter.h"
+
 namespace {
 
 constexpr int o = kDrawnCell;
@@ -48,7 +50,7 @@ ScriptedStep takeScriptedStep(ScriptedStartKeys& keys, bool lineBetIsOne) {
             step.bonusPatternPlayed = true;
         }
     }
-    keys.counter = n + 1;
+    keys.counter = countedOnce(n);
     if (keys.endCount <= n) {
         keys.running = false;
         step.ended = true;

@@ -29,8 +29,8 @@ struct ScriptedStep {
 const PresetGrid& scriptedPattern(int index, bool lineBetIsOne);
 
 // One step, taken at the first cell of a spin while the scripted start runs: the patterns whose spin number
-// equals the counter are laid over an empty grid in key order, the counter moves on, and the start ends once
-// the end count is at most the counter. Updates `keys`.
+// equals the counter are laid over an empty grid in key order, the counter moves on (see countedOnce), and the
+// start ends once the end count is at most the counter. Updates `keys`.
 ScriptedStep takeScriptedStep(ScriptedStartKeys& keys, bool lineBetIsOne);
 
 // The spin numbers of a first run's scripted start, before their shuffle: one from each of 2-5, 7-10, 12-15

@@ -6,6 +6,7 @@
 #include "engine/Platform.h"
 #include "lobby/MainMenuLayer.h"
 #include "machine/KorobkaLoad.h"
+#include "rules/Counter.h"
 #include "shell/AudioManager.h"
 #include "shell/GoldManager.h"
 #include "shell/LevelManager.h"
@@ -61,14 +62,14 @@ void HelloWorld::loadSettingsAgain() {
     UserSettings* settings = UserSettings::shared();
     // Only when the first run's flush did not reach the disk are the defaults written again.
     if (settings->inizialize()) return;
-    UserSettings::writeApplicationSwitches(false);
+    StartSettingsGame::setApplicationSwitches(false);
     StartSettingsGame::setFirstSettingAll();
     StartSettingsGame::setFirstSettingUSER();
 }
 
 void HelloWorld::countLaunchAndReadPage() {
     UserSettings* settings = UserSettings::shared();
-    settings->setIntegerForKey("count_start_game", settings->getIntegerForKey("count_start_game") + 1);
+    settings->setIntegerForKey("count_start_game", countedOnce(settings->getIntegerForKey("count_start_game")));
     if (settings->getIntegerForKey("pos_x_scroll_menu") == 0) settings->setIntegerForKey("pos_x_scroll_menu", 1);
     lobbyPage = settings->getIntegerForKey("pos_x_scroll_menu");
 }

@@ -1,10 +1,14 @@
 #include "shell/StartSettingsGame.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/UserDefault.h"
 #include "rules/ConfigText.h"
@@ -18,6 +22,21 @@ using FactoryValue = std::variant<int, bool, const char*>;
 struct FactoryEntry {
     const char* key;
     FactoryValue value;
+};
+
+// In the order of writing; a rewrite of the defaults by the root layer leaves "appodeal" out.
+const FactoryEntry kApplicationSwitches[] = {
+    {"save", true},
+    {"appodeal", false},
+    {"particle_setting", true},
+    {"music_settings", true},
+    {"sounds_settings", true},
+    {"voice_settings", true},
+    {"log_facebook", false},
+    {"notification_settings", true},
+    {"chartboost_banner", 0},
+    {"chartboost_banner_bool", true},
+    {"count_start_game", 0},
 };
 
 // In the order of writing.
@@ -69,8 +88,7 @@ const FactoryEntry kMachineDefaults[] = {
     {"GB_shag_random", 4},
 };
 
-// Machines whose values differ from the common ones; each value is written right after the common value of
-// its key, which it replaces.
+// Machines whose values differ from the common ones; such a value replaces the common value of its key.
 struct MachineOverrides {
     std::vector<int> machines;
     std::vector<std::pair<const char*, const char*>> values;
@@ -124,7 +142,20 @@ const std::vector<MachineOverrides>& machineOverrides() {
     return overrides;
 }
 
-void writeEntry(const std::string& key, const FactoryValue& value) {
+// Where first-run values go: every key on a first run, only the keys the store lacks when an interrupted
+// first run is completed; `written` collects the keys written, in their order.
+struct FirstRunTarget {
+    bool onlyMissing = false;
+    std::vector<std::string> written;
+};
+
+bool wants(const FirstRunTarget& target, const std::string& key) {
+    return !target.onlyMissing || !UserSettings::shared()->hasKey(key);
+}
+
+void writeEntry(FirstRunTarget& target, const std::string& key, const FactoryValue& value) {
+    if (!wants(target, key)) return;
+    target.written.push_back(key);
     UserSettings* settings = UserSettings::shared();
     if (const int* number = std::get_if<int>(&value)) {
         settings->setIntegerForKey(key, *number);
@@ -142,16 +173,55 @@ bool machineIn(const MachineOverrides& group, int machine) {
     return false;
 }
 
-void writeOverrides(int machine, const char* baseName) {
+// The machine's own value of a base name where it has one, else the common value.
+FactoryValue machineValue(int machine, const FactoryEntry& common) {
+    FactoryValue value = common.value;
     for (const MachineOverrides& group : machineOverrides()) {
         if (!machineIn(group, machine)) continue;
-        for (const auto& [name, value] : group.values) {
-            if (std::string_view(name) == baseName) writeEntry(machineSettingKey(machine, name), value);
+        for (const auto& [name, text] : group.values) {
+            if (std::string_view(name) == common.key) value = text;
         }
+    }
+    return value;
+}
+
+struct MachineEntry {
+    std::string key;
+    FactoryValue value;
+};
+
+// The keys of machines 1 to 30 with their values, machine after machine; made once, since every load of
+// the settings file looks for them.
+const std::vector<MachineEntry>& machineEntries() {
+    static const std::vector<MachineEntry> entries = [] {
+        std::vector<MachineEntry> all;
+        for (int machine = 1; machine <= kMachineCount; ++machine) {
+            for (const FactoryEntry& entry : kMachineDefaults) {
+                all.push_back({machineSettingKey(machine, entry.key), machineValue(machine, entry)});
+            }
+        }
+        return all;
+    }();
+    return entries;
+}
+
+void writeApplicationSwitches(FirstRunTarget& target, bool withAppodeal) {
+    for (const FactoryEntry& entry : kApplicationSwitches) {
+        if (withAppodeal || std::string_view(entry.key) != "appodeal") writeEntry(target, entry.key, entry.value);
     }
 }
 
+void writeGlobalConfiguration(FirstRunTarget& target) {
+    for (const FactoryEntry& entry : kGlobalDefaults) writeEntry(target, entry.key, entry.value);
+}
+
+void writeMachines(FirstRunTarget& target) {
+    for (const MachineEntry& entry : machineEntries()) writeEntry(target, entry.key, entry.value);
+}
+
 constexpr const char* kDefaultSaveRecord = "1000,1,0,0.0.0.0.0.0.0.0";
+constexpr std::array<const char*, 4> kScriptedSpinKeys = {"USER_SETTING_3", "USER_SETTING_4", "USER_SETTING_5",
+                                                          "USER_SETTING_6"};
 
 // The C library's lrand48 generator is seeded from the time between the draws of the scripted start's spin
 // numbers and their shuffle.
@@ -164,45 +234,74 @@ std::array<int, 4> drawScriptedSpins() {
     return spins;
 }
 
+// The player values, with the values an earlier version kept in the engine's user-default store imported.
+// The scripted start's spin numbers are drawn only when one of them is to be written, so completing a store
+// that has them all draws nothing.
+void writePlayerValues(FirstRunTarget& target) {
+    gx::UserDefault& legacy = gx::UserDefault::instance();
+    writeEntry(target, "USER_Rate", false);
+    writeEntry(target, "USER_Status", legacy.getIntegerForKey("USER_Status"));
+    writeEntry(target, "USER_FB_connect", true);
+    const std::string legacyRecord = legacy.getStringForKey("USER_DATA");
+    writeEntry(target, "USER_DATA", legacyRecord.empty() ? kDefaultSaveRecord : legacyRecord.c_str());
+    writeEntry(target, "USER_SETTING", 0);
+    writeEntry(target, "USER_SETTING_8", 10);
+    writeEntry(target, "USER_SETTING_9", 0);
+    // The scripted-start state of an earlier version counts only once it has counted a spin.
+    const int legacySpinCount = legacy.getIntegerForKey("USER_SETTING_2");
+    writeEntry(target, "USER_SETTING_1", legacySpinCount != 0 ? legacy.getBoolForKey("USER_SETTING_1") : true);
+    writeEntry(target, "USER_SETTING_2", legacySpinCount);
+    if (std::any_of(kScriptedSpinKeys.begin(), kScriptedSpinKeys.end(),
+                    [&target](const char* key) { return wants(target, key); })) {
+        const std::array<int, 4> spins = drawScriptedSpins();
+        for (size_t k = 0; k < spins.size(); ++k) writeEntry(target, kScriptedSpinKeys[k], spins[k]);
+    }
+    writeEntry(target, "USER_SETTING_7", 23);
+}
+
+// One log line for the keys an interrupted first run left out: how many, and the first ten by name.
+void logCompletedKeys(const std::vector<std::string>& added) {
+    constexpr size_t kNamed = 10;
+    std::string names;
+    for (size_t k = 0; k < added.size() && k < kNamed; ++k) names += (k ? " " : "") + added[k];
+    if (added.size() > kNamed) names += " ...";
+    gx::log("Settings file incomplete: %zu first-run keys were missing and get their first-run values: %s",
+            added.size(), names.c_str());
+}
+
 }  // namespace
 
+void StartSettingsGame::setApplicationSwitches(bool withAppodeal) {
+    FirstRunTarget target;
+    writeApplicationSwitches(target, withAppodeal);
+}
+
 void StartSettingsGame::setFirstSettingAll() {
-    for (const FactoryEntry& entry : kGlobalDefaults) writeEntry(entry.key, entry.value);
+    FirstRunTarget target;
+    writeGlobalConfiguration(target);
     UserSettings::shared()->flush();
     setStartSettingsBox();
 }
 
 void StartSettingsGame::setStartSettingsBox() {
-    for (int machine = 1; machine <= kMachineCount; ++machine) {
-        for (const FactoryEntry& entry : kMachineDefaults) {
-            writeEntry(machineSettingKey(machine, entry.key), entry.value);
-            writeOverrides(machine, entry.key);
-        }
-    }
+    FirstRunTarget target;
+    writeMachines(target);
     UserSettings::shared()->flush();
 }
 
 void StartSettingsGame::setFirstSettingUSER() {
-    UserSettings* settings = UserSettings::shared();
-    gx::UserDefault& legacy = gx::UserDefault::instance();
+    FirstRunTarget target;
+    writePlayerValues(target);
+    UserSettings::shared()->flush();
+}
 
-    settings->setBoolForKey("USER_Rate", false);
-    settings->setIntegerForKey("USER_Status", legacy.getIntegerForKey("USER_Status"));
-    settings->setBoolForKey("USER_FB_connect", true);
-    const std::string legacyRecord = legacy.getStringForKey("USER_DATA");
-    settings->setStringForKey("USER_DATA", legacyRecord.empty() ? kDefaultSaveRecord : legacyRecord);
-    settings->setIntegerForKey("USER_SETTING", 0);
-    settings->setIntegerForKey("USER_SETTING_8", 10);
-    settings->setIntegerForKey("USER_SETTING_9", 0);
-    // The scripted-start state of an earlier version counts only once it has counted a spin.
-    const int legacySpinCount = legacy.getIntegerForKey("USER_SETTING_2");
-    settings->setBoolForKey("USER_SETTING_1", legacySpinCount != 0 ? legacy.getBoolForKey("USER_SETTING_1") : true);
-    settings->setIntegerForKey("USER_SETTING_2", legacySpinCount);
-    const std::array<int, 4> spins = drawScriptedSpins();
-    settings->setIntegerForKey("USER_SETTING_3", spins[0]);
-    settings->setIntegerForKey("USER_SETTING_4", spins[1]);
-    settings->setIntegerForKey("USER_SETTING_5", spins[2]);
-    settings->setIntegerForKey("USER_SETTING_6", spins[3]);
-    settings->setIntegerForKey("USER_SETTING_7", 23);
-    settings->flush();
+void StartSettingsGame::completeFirstSettings() {
+    FirstRunTarget target{.onlyMissing = true, .written = {}};
+    writeApplicationSwitches(target, true);
+    writeGlobalConfiguration(target);
+    writeMachines(target);
+    writePlayerValues(target);
+    if (target.written.empty()) return;
+    logCompletedKeys(target.written);
+    UserSettings::shared()->flush();
 }

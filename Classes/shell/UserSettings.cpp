@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kFileName = "gameSettings.plist";
 constexpr const char* kUnreadableSuffix = ".bad";
+constexpr int kMaxKeptUnreadableFiles = 100;
 
 // The store's dictionary; absent until the first inizialize().
 std::optional<gx::ValueMap> data;
@@ -31,14 +32,28 @@ const std::string* storedText(const std::string& key) {
     return it == data->end() ? nullptr : &it->second.asString();
 }
 
-void keepUnreadableFile(const std::string& path) {
-    // An earlier file kept aside is replaced.
-    const std::string aside = path + kUnreadableSuffix;
-    if (gx::FileUtils::instance().renameFile(path, aside)) {
+// Whether the file that could not be read stays where it is because it could not be kept aside: then
+// nothing is written over it for the rest of the run.
+bool unreadableFileStays = false;
+
+// An unreadable file is kept next to itself under the first free name of ".bad", ".bad.1", ... ".bad.99" (a
+// file kept earlier, or a folder of that name, stays as it is). False when it could not be moved.
+bool keepUnreadableFile(const std::string& path) {
+    gx::FileUtils& files = gx::FileUtils::instance();
+    for (int copy = 0; copy < kMaxKeptUnreadableFiles; ++copy) {
+        const std::string aside = path + kUnreadableSuffix + (copy == 0 ? "" : "." + std::to_string(copy));
+        if (files.pathTaken(aside)) continue;
+        if (!files.renameFile(path, aside)) break;
         gx::log("Settings file unreadable, kept as %s", aside.c_str());
-    } else {
-        gx::log("Settings file unreadable, could not keep it as %s", aside.c_str());
+        return true;
     }
+    gx::log("Settings file unreadable and could not be kept aside; it is not written over: %s", path.c_str());
+    return false;
+}
+
+void removeStaleTemporaryFiles() {
+    const int removed = gx::FileUtils::instance().removeStaleTemporaryFiles(UserSettings::filePath());
+    if (removed > 0) gx::log("Settings file: %d temporary files of interrupted writes removed", removed);
 }
 
 }  // namespace
@@ -46,8 +61,10 @@ void keepUnreadableFile(const std::string& path) {
 UserSettings* UserSettings::shared() {
     if (!obj) {
         obj = new UserSettings();
+        // A flush cut short by the end of the process leaves its temporary file behind.
+        removeStaleTemporaryFiles();
         if (!obj->inizialize()) {
-            writeApplicationSwitches();
+            StartSettingsGame::setApplicationSwitches();
             StartSettingsGame::setFirstSettingAll();
             StartSettingsGame::setFirstSettingUSER();
         }
@@ -59,26 +76,14 @@ void UserSettings::purgeShared() {
     delete obj;
     obj = nullptr;
     data.reset();
+    unreadableFileStays = false;
 }
 
 std::string UserSettings::filePath() { return gx::FileUtils::instance().getWritablePath() + kFileName; }
 
-void UserSettings::writeApplicationSwitches(bool withAppodeal) {
-    obj->setBoolForKey("save", true);
-    if (withAppodeal) obj->setBoolForKey("appodeal", false);
-    obj->setBoolForKey("particle_setting", true);
-    obj->setBoolForKey("music_settings", true);
-    obj->setBoolForKey("sounds_settings", true);
-    obj->setBoolForKey("voice_settings", true);
-    obj->setBoolForKey("log_facebook", false);
-    obj->setBoolForKey("notification_settings", true);
-    obj->setIntegerForKey("chartboost_banner", 0);
-    obj->setBoolForKey("chartboost_banner_bool", true);
-    obj->setIntegerForKey("count_start_game", 0);
-}
-
 bool UserSettings::inizialize() {
     const std::string path = filePath();
+    unreadableFileStays = false;
     if (!gx::FileUtils::instance().isFileExist(path)) {
         data.emplace();
         gx::log("Settings file not found");
@@ -86,12 +91,13 @@ bool UserSettings::inizialize() {
     }
     std::optional<gx::Value> root = gx::PropertyList::read(path);
     if (!root) {
-        keepUnreadableFile(path);
+        unreadableFileStays = !keepUnreadableFile(path);
         data.emplace();
         return false;
     }
     data = std::move(*root).takeDict();
     gx::log("Settings file found");
+    StartSettingsGame::completeFirstSettings();
     return true;
 }
 
@@ -99,6 +105,10 @@ void UserSettings::flush() {
     if (!data) return;
     const std::string path = filePath();
     gx::log("%s путь падает", path.c_str());
+    if (unreadableFileStays) {
+        gx::log("Settings file not written: the unreadable file there could not be kept aside: %s", path.c_str());
+        return;
+    }
     if (!gx::PropertyList::write(*data, path)) {
         gx::log("Settings file not written, the previous one stays: %s", path.c_str());
         return;
@@ -124,6 +134,8 @@ void UserSettings::setLongForKey(std::string key, int64_t value) {
     std::snprintf(text, sizeof text, "%" PRId64, value);
     setStringForKey(std::move(key), text);
 }
+
+bool UserSettings::hasKey(std::string key) { return storedText(key) != nullptr; }
 
 std::string UserSettings::getStringForKey(std::string key) {
     const std::string* text = storedText(key);

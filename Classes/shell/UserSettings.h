@@ -8,8 +8,9 @@
 // "1" or "0", integers in decimal. A missing key reads as the empty text, false or 0.
 class UserSettings {
 public:
-    // The first call creates the store and loads the file; when there is no readable file it writes the
-    // first-run defaults (application switches, global configuration, machines, player values) and flushes.
+    // The first call removes the temporary files that interrupted flushes left, creates the store and loads
+    // the file; when there is no readable file it writes the first-run defaults (application switches, global
+    // configuration, machines, player values) and flushes.
     static UserSettings* shared();
     // Forgets the instance and its store, as at the start of a new process (tests).
     static void purgeShared();
@@ -17,7 +18,9 @@ public:
     static std::string filePath();
 
     // Replaces the store by the file's dictionary; true only when the file existed and was read. Values set
-    // and not flushed are dropped. An unreadable file is kept aside as "gameSettings.plist.bad".
+    // and not flushed are dropped. A read file that lacks first-run keys gets them (an interrupted first run
+    // completes). An unreadable file is kept aside as "gameSettings.plist.bad" (or ".bad.1", ... when that
+    // name is taken); when it cannot be kept, no flush of this run writes over it.
     bool inizialize();
     // Writes the whole store to the file, atomically; a failed write is logged and leaves the old file.
     void flush();
@@ -30,15 +33,13 @@ public:
     void setIntegerForKey(std::string key, int value);
     void setLongForKey(std::string key, int64_t value);
 
+    // Whether the key is stored at all, even with the empty text.
+    bool hasKey(std::string key);
     std::string getStringForKey(std::string key);
     // The stored text read with the atoi rule is non-zero.
     bool getBoolForKey(std::string key);
     int getIntegerForKey(std::string key);
     int64_t getLongForKey(std::string key);
-
-    // The application switches of the first run, in their order of writing; a later rewrite of the defaults
-    // (the root layer's, when the file is still unreadable) leaves "appodeal" out.
-    static void writeApplicationSwitches(bool withAppodeal = true);
 
 private:
     UserSettings() = default;

@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <set>
+#include <string>
+
 #include "EngineTest.h"
 #include "TempFolder.h"
 #include "engine/FileUtils.h"
@@ -123,6 +127,44 @@ TEST_F(FileUtilsTest, RenamesAndRemovesFiles) {
     EXPECT_EQ(readBytes(folder / "new.plist"), "contents");
     ASSERT_TRUE(files.removeFile(folder / "new.plist"));
     EXPECT_TRUE(folder.entries().empty());
+    EXPECT_TRUE(logLines.empty());
+}
+
+TEST_F(FileUtilsTest, AnythingAtAPathTakesIt) {
+    folder.write("file.txt", "x");
+    std::filesystem::create_directories(folder / "folder");
+    std::filesystem::create_symlink(folder / "nowhere", folder / "broken-link");
+    EXPECT_TRUE(files.pathTaken(folder / "file.txt"));
+    EXPECT_TRUE(files.pathTaken(folder / "folder"));
+    EXPECT_TRUE(files.pathTaken(folder / "broken-link"));
+    EXPECT_FALSE(files.pathTaken(folder / "free.txt"));
+}
+
+TEST_F(FileUtilsTest, RemovesOnlyTheTemporaryFilesOfInterruptedWritesOfItsTarget) {
+    const char* stale[] = {"store.plist.tmp.Ab12Cd", "store.plist.tmp.XXXXXX"};
+    const std::set<std::string> kept = {
+        "store.plist",
+        "store.plist.bad",
+        "store.plist.tmp.Ab12C",
+        "store.plist.tmp.Ab12Cde",
+        "store.plist.tmp.Ab-2Cd",
+        "store.plist.tmp.folder",
+        "other.plist.tmp.Ab12Cd",
+        "outside",
+    };
+    for (const char* name : stale) folder.write(name, "cut short");
+    for (const std::string& name : kept) {
+        if (name != "store.plist.tmp.folder") folder.write(name, "stays");
+    }
+    std::filesystem::create_directories(folder / "store.plist.tmp.folder");
+    std::filesystem::create_symlink(folder / "outside", folder / "store.plist.tmp.linkto");
+
+    EXPECT_EQ(files.removeStaleTemporaryFiles(folder / "store.plist"), 2);
+
+    // The listing names a link by what it points to.
+    EXPECT_EQ(folder.entries(), kept);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "store.plist.tmp.linkto"));
+    EXPECT_EQ(readBytes(folder / "outside"), "stays");
     EXPECT_TRUE(logLines.empty());
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <map>
 #include <vector>
 
@@ -58,24 +59,26 @@ TEST(ScriptedStart, StepLaysTheMatchingPatternAndMovesTheCounterOn) {
         int expectedEndCount;
         bool bonusPlayed;
         bool ended;
+        int expectedCounter;
     };
     // Spin numbers of "USER_SETTING_3" to "USER_SETTING_6".
     const std::array<int, 4> numbers = {4, 9, 13, 18};
     const Case cases[] = {
-        {"no key matches: every cell is drawn", 0, 23, {}, 23, false, false},
-        {"the line pattern of USER_SETTING_4", 9, 23, fixedCells(scriptedPattern(1, false)), 23, false, false},
+        {"no key matches: every cell is drawn", 0, 23, {}, 23, false, false, 1},
+        {"the line pattern of USER_SETTING_4", 9, 23, fixedCells(scriptedPattern(1, false)), 23, false, false, 10},
         {"the bonus pattern sets the end count to 1 and ends at once", 4, 23, fixedCells(scriptedPattern(0, false)),
-         1, true, true},
-        {"the start ends on the spin whose counter reaches the end count", 23, 23, {}, 23, false, true},
-        {"an end count below the counter ends it too", 24, 23, {}, 23, false, true},
-        {"the spin before the end count still runs scripted", 22, 23, {}, 23, false, false},
+         1, true, true, 5},
+        {"the start ends on the spin whose counter reaches the end count", 23, 23, {}, 23, false, true, 24},
+        {"an end count below the counter ends it too", 24, 23, {}, 23, false, true, 25},
+        {"the spin before the end count still runs scripted", 22, 23, {}, 23, false, false, 23},
+        {"a counter at the top of the int range stays there", INT_MAX, INT_MAX, {}, INT_MAX, false, true, INT_MAX},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
         ScriptedStartKeys keys{true, c.counter, numbers, c.endCount};
         const ScriptedStep step = takeScriptedStep(keys, false);
         EXPECT_EQ(fixedCells(step.presets), c.expectedCells);
-        EXPECT_EQ(keys.counter, c.counter + 1);
+        EXPECT_EQ(keys.counter, c.expectedCounter);
         EXPECT_EQ(keys.endCount, c.expectedEndCount);
         EXPECT_EQ(step.bonusPatternPlayed, c.bonusPlayed);
         EXPECT_EQ(step.ended, c.ended);

@@ -1,3 +1,9 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -5,11 +11,15 @@
 #include "StartupTest.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/Menu.h"
+#include "engine/PropertyList.h"
 #include "engine/TouchProbe.h"
 #include "lobby/MainMenuLayer.h"
 #include "machine/KorobkaLoad.h"
+#include "shell/GoldManager.h"
 #include "shell/HelloWorld.h"
+#include "shell/LevelManager.h"
 #include "shell/LoaderLayer.h"
 #include "shell/NativeCallListener.h"
 #include "shell/ParseManagerPlus.h"
@@ -58,6 +68,63 @@ TEST_F(LaunchTest, AFreshWritableFolderGetsTheDefaultsAndASecondLaunchReadsThem)
     EXPECT_EQ(UserSettings::shared()->getStringForKey("USER_DATA"), "5000,3,40,0.0.0.0.0.0.0.0");
 }
 
+// A first run in a child process ends (as by a kill) at the start of its flush number `flushes` + 1, so
+// the file holds what its first `flushes` flushes wrote.
+void firstRunEndingAfterFlushes(int flushes) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int seen = 0;
+        gx::setLogSink([&seen, flushes](const std::string& line) {
+            if (line.ends_with(kFlushLineEnd) && ++seen > flushes) raise(SIGKILL);
+        });
+        UserSettings::shared();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+}
+
+TEST_F(LaunchTest, AFirstRunCutShortIsCompletedByTheNextLaunch) {
+    struct Case {
+        int flushes;
+        size_t keysOnDisk;
+    };
+    for (const Case& c : {Case{1, 22}, Case{2, 532}}) {
+        SCOPED_TRACE(c.flushes);
+        ShellTest::relaunch();
+        std::filesystem::remove(settingsPath());
+        firstRunEndingAfterFlushes(c.flushes);
+        std::map<std::string, std::string> cutShort = fileEntries();
+        ASSERT_EQ(cutShort.size(), c.keysOnDisk);
+        // A key already in the file keeps its value.
+        cutShort["music_settings"] = "0";
+        gx::ValueMap edited;
+        for (const auto& [key, value] : cutShort) edited[key] = gx::Value::string(value);
+        ASSERT_TRUE(gx::PropertyList::write(edited, settingsPath()));
+
+        relaunch();
+        runUntil(3.0);
+
+        EXPECT_EQ(countLog("Settings file not found"), 0);
+        const std::map<std::string, std::string> file = fileEntries();
+        EXPECT_EQ(file.size(), 546u);
+        EXPECT_EQ(file.at("music_settings"), "0");
+        EXPECT_EQ(file.at("k3_setting_array_scatter"), "7,0,0");
+        EXPECT_EQ(file.at("USER_SETTING_7"), "23");
+        EXPECT_EQ(SM::shared()->returnGoldM()->get_gold(), 1000);
+        EXPECT_EQ(SM::shared()->returnLevelM()->getLevel(), 1);
+        const int missing = static_cast<int>(546 - c.keysOnDisk);
+        int completionLines = 0;
+        for (const std::string& line : logLines) {
+            completionLines += line.starts_with("Settings file incomplete: " + std::to_string(missing) +
+                                                " first-run keys were missing") ? 1 : 0;
+        }
+        EXPECT_EQ(completionLines, 1) << "logged once, by the first load; the root layer's reload finds them all";
+    }
+}
+
 TEST_F(LaunchTest, TheLaunchCountGrowsInMemoryAndReachesTheFileWithTheNextFlush) {
     launch();
     EXPECT_EQ(UserSettings::shared()->getIntegerForKey("count_start_game"), 1);
@@ -70,6 +137,21 @@ TEST_F(LaunchTest, TheLaunchCountGrowsInMemoryAndReachesTheFileWithTheNextFlush)
 
     relaunch();
     EXPECT_EQ(UserSettings::shared()->getIntegerForKey("count_start_game"), 2);
+}
+
+TEST_F(LaunchTest, TheLaunchCountStaysAtTheTopOfTheIntRange) {
+    struct Case {
+        const char* stored;
+        int counted;
+    };
+    launch();
+    for (const Case& c : {Case{"2147483646", 2147483647}, Case{"2147483647", 2147483647},
+                          Case{"99999999999", 2147483647}, Case{"-5", -4}}) {
+        SCOPED_TRACE(c.stored);
+        storeInFile("count_start_game", c.stored);
+        relaunch();
+        EXPECT_EQ(UserSettings::shared()->getIntegerForKey("count_start_game"), c.counted);
+    }
 }
 
 TEST_F(LaunchTest, TheLobbyPageStartsAtOneWhenNoneWasStored) {

@@ -1,4 +1,5 @@
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -172,6 +173,52 @@ TEST_F(SettingsFileTest, KilledWhileFlushingLeavesEitherTheOldOrTheNewFile) {
         EXPECT_TRUE(marker == previous || marker.starts_with(round)) << marker << " after kill " << kill;
         previous = marker;
     }
+}
+
+// The temporary files of the settings file in the writable folder.
+std::vector<std::string> temporaryFiles(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("gameSettings.plist.tmp.")) names.push_back(name);
+    }
+    return names;
+}
+
+// Each child process dies in the middle of a flush (the file-size limit's signal ends it inside the write),
+// leaving a cut-short temporary file; the next launch removes them and reads the file the last whole flush left.
+TEST_F(SettingsFileTest, FlushesCutShortLeaveTemporaryFilesThatTheNextLaunchRemoves) {
+    UserSettings* settings = UserSettings::shared();
+    settings->setStringForKey("USER_DATA", "5000,2,10,0.0.0.0.0.0.0.0");
+    settings->flush();
+    for (int kill = 0; kill < 2; ++kill) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const rlimit noCore{0, 0};
+            setrlimit(RLIMIT_CORE, &noCore);
+            const rlimit small{4096, 4096};
+            setrlimit(RLIMIT_FSIZE, &small);
+            signal(SIGXFSZ, SIG_DFL);
+            settings->setStringForKey("USER_DATA", "1,1,0,0.0.0.0.0.0.0.0");
+            settings->flush();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+    }
+    const std::string otherFile = writableDir() + "other.plist.tmp.Ab12Cd";
+    writeFile(otherFile, "not the store's");
+    ASSERT_EQ(temporaryFiles(writableDir()).size(), 2u);
+
+    relaunch();
+    settings = UserSettings::shared();
+
+    EXPECT_TRUE(temporaryFiles(writableDir()).empty());
+    EXPECT_TRUE(std::filesystem::exists(otherFile));
+    EXPECT_EQ(countLog("Settings file: 2 temporary files of interrupted writes removed"), 1);
+    EXPECT_EQ(settings->getStringForKey("USER_DATA"), "5000,2,10,0.0.0.0.0.0.0.0");
 }
 
 }  // namespace

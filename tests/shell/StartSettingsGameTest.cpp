@@ -7,6 +7,8 @@
 
 #include "ShellTest.h"
 #include "engine/FileUtils.h"
+#include "engine/PropertyList.h"
+#include "engine/Value.h"
 #include "engine/UserDefault.h"
 #include "shell/StartSettingsGame.h"
 #include "shell/UserSettings.h"
@@ -148,7 +150,19 @@ Entries playerValues(const std::array<const char*, 4>& spins) {
     };
 }
 
-using StartSettingsGameTest = ShellTest;
+class StartSettingsGameTest : public ShellTest {
+protected:
+    // Starts over as a new process on a writable folder without the settings file and with an empty engine
+    // user-default store, which it returns.
+    gx::UserDefault& startOverWithoutFiles() {
+        relaunch();
+        std::filesystem::remove(settingsPath());
+        gx::UserDefault& legacy = gx::UserDefault::instance();
+        std::filesystem::remove(gx::UserDefault::filePath());
+        legacy.purge();
+        return legacy;
+    }
+};
 
 TEST_F(StartSettingsGameTest, FirstRunFileHoldsTheFactoryTablesKeyByKey) {
     Entries expected = factoryTables();
@@ -255,16 +269,62 @@ TEST_F(StartSettingsGameTest, ValuesOfTheEngineUserDefaultStoreReplaceThePlayerD
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        relaunch();
-        std::filesystem::remove(settingsPath());
-        gx::UserDefault& legacy = gx::UserDefault::instance();
-        std::filesystem::remove(gx::UserDefault::filePath());
-        legacy.purge();
+        gx::UserDefault& legacy = startOverWithoutFiles();
         for (const auto& [key, value] : c.legacy) legacy.setStringForKey(key, value);
 
         UserSettings* settings = UserSettings::shared();
 
         for (const auto& [key, value] : c.expected) EXPECT_EQ(settings->getStringForKey(key), value) << key;
+    }
+}
+
+// A readable file that lacks some first-run keys (a first run cut short, or keys lost otherwise) gets exactly
+// those, with the values a first run gives them now; every key in the file keeps its value.
+TEST_F(StartSettingsGameTest, AStoreLackingFirstRunKeysGetsExactlyTheMissingOnes) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> removed;
+        Entries legacy;
+        std::vector<uint32_t> draws;
+        Entries expected;
+        long arc4randomCalls;
+    };
+    const Case cases[] = {
+        {"nothing missing: nothing written, nothing drawn", {}, {}, {}, {}, 0},
+        {"a machine's own value, not the common one", {"k3_setting_array_scatter", "k1_BonusGame3Symbol"}, {}, {},
+         {{"k3_setting_array_scatter", "7,0,0"}, {"k1_BonusGame3Symbol", "2,5,5,7,10,80,50"}}, 0},
+        {"the record of an earlier version is imported", {"USER_DATA", "USER_Status"},
+         {{"USER_DATA", "25000,7,1200,0.0.0.0.0.0.0.0"}, {"USER_Status", "7600"}}, {},
+         {{"USER_DATA", "25000,7,1200,0.0.0.0.0.0.0.0"}, {"USER_Status", "7600"}}, 0},
+        // A whole fresh set is drawn and shuffled (3, 9, 14, 19, then one swap: 9, 3, 14, 19), and only the
+        // missing numbers are taken from it; the present ones stay, even where a taken one shares their range.
+        {"two spin numbers missing", {"USER_SETTING_4", "USER_SETTING_6"}, {}, {1, 2, 2, 2, 0, 1},
+         {{"USER_SETTING_3", "2"}, {"USER_SETTING_4", "3"}, {"USER_SETTING_5", "12"}, {"USER_SETTING_6", "19"}},
+         28},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gx::UserDefault& legacy = startOverWithoutFiles();
+        scripted.draws.clear();  // spin numbers 2, 7, 12 and 17
+        UserSettings::shared();
+        Entries before = fileEntries();
+        gx::ValueMap kept;
+        for (const auto& [key, value] : before) {
+            if (std::find(c.removed.begin(), c.removed.end(), key) == c.removed.end()) kept[key] = gx::Value::string(value);
+        }
+        ASSERT_TRUE(gx::PropertyList::write(kept, settingsPath()));
+        for (const auto& [key, value] : c.legacy) legacy.setStringForKey(key, value);
+        scripted.draws.assign(c.draws.begin(), c.draws.end());
+        scripted.calls.clear();
+        relaunch();
+
+        UserSettings::shared();
+
+        Entries expected = before;
+        for (const auto& [key, value] : c.expected) expected[key] = value;
+        EXPECT_EQ(fileEntries(), expected);
+        EXPECT_EQ(countLog(settingsPath() + " путь падает"), c.removed.empty() ? 0 : 1);
+        EXPECT_EQ(std::count(scripted.calls.begin(), scripted.calls.end(), "arc4random"), c.arc4randomCalls);
     }
 }
 

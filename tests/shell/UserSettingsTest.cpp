@@ -3,6 +3,9 @@
 
 #include <climits>
 #include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "ShellTest.h"
 #include "shell/UserSettings.h"
@@ -96,6 +99,63 @@ TEST_F(UserSettingsTest, UnreadableFileIsKeptAsideAndReplacedByTheDefaults) {
     EXPECT_EQ(readFile(settingsPath() + ".bad"), garbage);
     EXPECT_EQ(fileEntries().size(), kFirstRunKeyCount);
     EXPECT_EQ(settings->getStringForKey("USER_DATA"), "1000,1,0,0.0.0.0.0.0.0.0");
+}
+
+TEST_F(UserSettingsTest, UnreadableFileIsKeptUnderTheFirstFreeNameAndNothingKeptBeforeIsTouched) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> earlierFiles;
+        std::vector<std::string> folders;
+        std::string keptAs;
+    };
+    const Case cases[] = {
+        {"a folder holds the first name", {}, {".bad"}, ".bad.1"},
+        {"two files kept by earlier launches", {".bad", ".bad.1"}, {}, ".bad.2"},
+        {"a gap is filled", {".bad", ".bad.2"}, {".bad.1"}, ".bad.3"},
+    };
+    const std::string garbage = "<plist><dict><key>USER_DATA</key><string>9999,";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        relaunch();
+        std::filesystem::remove_all(writableDir());
+        std::filesystem::create_directories(writableDir());
+        for (const std::string& suffix : c.earlierFiles) writeFile(settingsPath() + suffix, "earlier " + suffix);
+        for (const std::string& suffix : c.folders) std::filesystem::create_directory(settingsPath() + suffix);
+        writeFile(settingsPath(), garbage);
+
+        UserSettings::shared();
+
+        EXPECT_EQ(readFile(settingsPath() + c.keptAs), garbage);
+        EXPECT_EQ(countLog("Settings file unreadable, kept as " + settingsPath() + c.keptAs), 1);
+        for (const std::string& suffix : c.earlierFiles) EXPECT_EQ(readFile(settingsPath() + suffix), "earlier " + suffix);
+        for (const std::string& suffix : c.folders) EXPECT_TRUE(std::filesystem::is_directory(settingsPath() + suffix));
+        EXPECT_EQ(fileEntries().size(), kFirstRunKeyCount);
+    }
+}
+
+TEST_F(UserSettingsTest, UnreadableFileThatCannotBeKeptIsNeverWrittenOver) {
+    // Every name it could be kept under is taken.
+    std::filesystem::create_directory(settingsPath() + ".bad");
+    for (int copy = 1; copy < 100; ++copy) std::filesystem::create_directory(settingsPath() + ".bad." + std::to_string(copy));
+    const std::string garbage = "<plist><dict><key>USER_DATA</key><string>9999,";
+    writeFile(settingsPath(), garbage);
+
+    UserSettings* settings = UserSettings::shared();
+    EXPECT_EQ(settings->getStringForKey("USER_DATA"), "1000,1,0,0.0.0.0.0.0.0.0") << "the run plays on the defaults";
+    settings->setStringForKey("USER_DATA", "1500,1,0,0.0.0.0.0.0.0.0");
+    settings->flush();
+
+    EXPECT_EQ(readFile(settingsPath()), garbage);
+    EXPECT_EQ(countLog("Settings file unreadable and could not be kept aside; it is not written over: " + settingsPath()), 1);
+    EXPECT_EQ(countLog("Settings file not written: the unreadable file there could not be kept aside: " + settingsPath()),
+              4) << "the first run's three flushes and the save";
+
+    // Once a name is free again, the next launch keeps the file and writes the defaults.
+    std::filesystem::remove(settingsPath() + ".bad.42");
+    relaunch();
+    UserSettings::shared();
+    EXPECT_EQ(readFile(settingsPath() + ".bad.42"), garbage);
+    EXPECT_EQ(fileEntries().size(), kFirstRunKeyCount);
 }
 
 TEST_F(UserSettingsTest, InizializeDropsValuesThatWereNotFlushed) {

@@ -5,9 +5,12 @@ import java.io.FileOutputStream;
 import java.io.IOException;
 import java.io.InputStream;
 import java.io.PrintStream;
+import java.nio.channels.FileChannel;
+import java.nio.channels.FileLock;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.nio.file.StandardOpenOption;
 import java.util.ArrayList;
 import java.util.LinkedHashSet;
 import java.util.List;
@@ -24,12 +27,14 @@ import java.util.Set;
 public final class DesktopHost {
     private static final int WIDTH = 1024;
     private static final int HEIGHT = 768;
+    /** The file in the data folder whose lock says that a host runs on the folder. */
+    private static final String LOCK_FILE = "host.lock";
     private static final String USAGE = String.join("\n",
             "usage: DesktopHost [options]",
             "  --library FILE      the native library (default: the build tree's libslots.so,",
             "                      or the system property slots.library)",
             "  --package DIR       the package directory (default: the repository's assets/)",
-            "  --data DIR          the writable directory (default: ~/.cache/slots/data)",
+            "  --data DIR          the writable directory (default: ~/.cache/slots/data); one host at a time",
             "  --seconds S         simulated seconds to run (default 10)",
             "  --realtime          run at 60 frames a second instead of as fast as possible",
             "  --tap PATH          tap the node at a tag path such as 3/12/1 before the first frame (repeatable)",
@@ -51,6 +56,8 @@ public final class DesktopHost {
     private final Transcript transcript;
     private final FrameQueue queue = new FrameQueue(clock);
     private final GameCalls game;
+    /** Held for the whole run; the system releases it when the process ends, however it ends. */
+    private FileLock dataFolderLock;
 
     private DesktopHost(Options options, PrintStream out) {
         this.options = options;
@@ -84,6 +91,9 @@ public final class DesktopHost {
             Files.createDirectories(options.dataDir);
         } catch (IOException e) {
             System.err.println("host: cannot create the data directory " + options.dataDir + ": " + e);
+            return 1;
+        }
+        if (!lockDataFolder()) {
             return 1;
         }
         try {
@@ -120,6 +130,28 @@ public final class DesktopHost {
         }
         transcript.summary();
         return 0;
+    }
+
+    /**
+     * Takes the data folder for this host alone: two hosts on one folder would each write the settings file
+     * whole and lose the other's saves without a word.
+     */
+    private boolean lockDataFolder() {
+        Path lockFile = options.dataDir.resolve(LOCK_FILE);
+        try {
+            FileChannel channel = FileChannel.open(lockFile, StandardOpenOption.CREATE, StandardOpenOption.WRITE);
+            dataFolderLock = channel.tryLock();
+            if (dataFolderLock == null) {
+                channel.close();
+                System.err.println("host: the data folder " + options.dataDir + " is in use by another host;"
+                        + " only one host may run on a data folder");
+                return false;
+            }
+            return true;
+        } catch (IOException e) {
+            System.err.println("host: cannot lock the data folder " + options.dataDir + ": " + e);
+            return false;
+        }
     }
 
     /** Frames until the run's end, with a pause for the queued work before each frame and after the last. */
