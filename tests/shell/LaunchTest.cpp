@@ -68,6 +68,9 @@ TEST_F(LaunchTest, AFreshWritableFolderGetsTheDefaultsAndASecondLaunchReadsThem)
     EXPECT_EQ(UserSettings::shared()->getStringForKey("USER_DATA"), "5000,3,40,0.0.0.0.0.0.0.0");
 }
 
+// The line a flush logs as it starts writing the file.
+constexpr const char* kFlushLineEnd = " путь падает";
+
 // A first run in a child process ends (as by a kill) at the start of its flush number `flushes` + 1, so
 // the file holds what its first `flushes` flushes wrote.
 void firstRunEndingAfterFlushes(int flushes) {
