@@ -21,20 +21,17 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
-#include "engine/Node.h"
 #include "engine/Platform.h"
-#include "engine/Ref.h"
-#include "machine/BigWinManager.h"
 #include "machine/GameManager.h"
-#include "machine/LinesManager.h"
+#include "machine/KorobkaLoad.h"
 #include "machine/PodshetWin.h"
 #include "machine/RandomSymbol.h"
-#include "machine/SlotsGame.h"
+#include "shell/AppDelegate.h"
 #include "shell/GameSingletons.h"
 #include "shell/GoldManager.h"
+#include "shell/HelloWorld.h"
 #include "shell/LevelManager.h"
 #include "shell/ParseManager.h"
-#include "shell/ParseManagerPlus.h"
 #include "shell/SM.h"
 #include "shell/UserSettings.h"
 
@@ -68,20 +65,45 @@ private:
     uint32_t state_ = 2463534242u;
 };
 
-// A launched game in a folder of its own (the first run's factory configuration, the economy's services, the
-// save record read) with machine `number` open as far as a spin needs: its generator, evaluator, win count,
-// payline layer, celebration layer and reel controller.
+// Steps frames of 1/60 s until `done` holds; a game that does not get there within a minute of simulated
+// time is a broken build, and the benchmark stops.
+template <typename Done>
+void runFramesUntil(Done done, const char* what) {
+    gx::Director& director = gx::Director::instance();
+    for (int frame = 0; frame < 60 * 60 && !done(); ++frame) director.mainLoop(1.0 / 60.0);
+    if (done()) return;
+    std::fprintf(stderr, "spin_bench: %s\n", what);
+    std::abort();
+}
+
+// A game launched as the platform launches it, in a folder of its own (the first run's factory
+// configuration, the resident services, the save record read), with machine `number` opened through the
+// root layer: the machine builds its spin objects itself.
 class SpinningGame {
 public:
     explicit SpinningGame(int number) {
-        gx::Director::instance().reset();
+        gx::Director& director = gx::Director::instance();
+        director.reset();
         gx::setLogSink([](const std::string&) {});
         std::string pattern = (std::filesystem::temp_directory_path() / "spin_bench_XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
         dir_ = pattern + "/";
         gx::FileUtils::instance().setWritableDirectory(dir_);
-        startServices();
-        openMachine(number);
+        director.setView(gx::Size{1024.0f, 768.0f});
+        AppDelegate().applicationDidFinishLaunching();
+        SM* sm = SM::shared();
+        runFramesUntil([sm] { return sm->returnParse() && sm->returnParse()->isGameOpen(); },
+                       "the launch did not open the game");
+        sm->korobkaNumber = number;
+        sm->returnHello()->openKorobka();
+        KorobkaLoad* korobka = sm->returnKorobka();
+        runFramesUntil([korobka] { return korobka->bigWinLayer != nullptr; }, "the machine did not build itself");
+        gold_ = sm->returnGoldM();
+        level_ = sm->returnLevelM();
+        parse_ = sm->returnParse();
+        game_ = korobka->evaluator;
+        generator_ = korobka->generator;
+        podshet_ = korobka->winCounter;
         UserSettings* settings = UserSettings::shared();
         settings->setBoolForKey("USER_SETTING_1", false);
         settings->setIntegerForKey("USER_SETTING", 0);
@@ -89,9 +111,8 @@ public:
         gold_->setGoldParse(kBankroll);
     }
     ~SpinningGame() {
-        root_.reset();
-        GameSingletons::purge();
         gx::Director::instance().reset();
+        GameSingletons::purge();
         std::error_code ignored;
         std::filesystem::remove_all(dir_, ignored);
         gx::setLogSink(nullptr);
@@ -112,60 +133,9 @@ public:
     int64_t stake() const { return gold_->get_stavka(); }
 
 private:
-    template <typename T>
-    T* adopt(T* node, int z = 0) {
-        root_->addChild(node, z);
-        return node;
-    }
-
-    void startServices() {
-        SM* sm = SM::shared();
-        UserSettings* settings = UserSettings::shared();
-        root_ = gx::Node::create();
-        gold_ = adopt(GoldManager::create());
-        sm->crGold(gold_);
-        gold_->initGoldManager();
-        level_ = adopt(LevelManager::create());
-        sm->crLevel(level_);
-        config_ = adopt(ParseManagerPlus::create());
-        sm->crPP(config_);
-        parse_ = adopt(ParseManager::create());
-        sm->crParse(parse_);
-        config_->openGame(settings->getStringForKey("ALL_set_number"), settings->getStringForKey("ALL_set_level"),
-                          settings->getIntegerForKey("ALL_set_kol"), settings->getStringForKey("ALL_reklama"),
-                          settings->getStringForKey("ALL_stavka_array"),
-                          settings->getStringForKey("ALL_inAppSettings"), 0,
-                          settings->getStringForKey("ALL_set_balance"));
-        parse_->getDataParse();
-    }
-
-    void openMachine(int number) {
-        SM* sm = SM::shared();
-        config_->openKorobka(number);
-        sm->crSlots(adopt(SlotsGame::create(), -9));
-        game_ = adopt(GameManager::create());
-        sm->crGM(game_);
-        game_->initGM(number);
-        generator_ = adopt(RandomSymbol::create());
-        generator_->initRandomManager();
-        podshet_ = adopt(PodshetWin::create());
-        sm->crPodshet(podshet_);
-        podshet_->initPodshet(number);
-        game_->generator = generator_;
-        game_->winCounter = podshet_;
-        LinesManager* lines = adopt(LinesManager::create());
-        sm->crLine(lines);
-        lines->initWinLengths(game_->lineCount);
-        gold_->initGoldManagerSlot();
-        sm->crBW(adopt(BigWinManager::create(), 15));
-        generator_->openKorobka(number);
-    }
-
     std::string dir_;
-    gx::RefPtr<gx::Node> root_;
     GoldManager* gold_ = nullptr;
     LevelManager* level_ = nullptr;
-    ParseManagerPlus* config_ = nullptr;
     ParseManager* parse_ = nullptr;
     GameManager* game_ = nullptr;
     RandomSymbol* generator_ = nullptr;
