@@ -5,17 +5,25 @@
 // BM_SpinWithCheapDraws runs the same spin on a stream that costs next to nothing.
 //
 // Given --rtp N, the program plays N spins of every machine instead (scripted start off, schedule from
-// position 0, all lines, line bet 1, base spins only: free spins and bonus games are counted, not played)
-// and prints each machine's return of line and scatter pays, hit rate and trigger rates, with 95% intervals.
+// position 0, all lines, line bet 1, base spins only: free spins and bonus games are counted, not played),
+// on all cores, and prints each machine's return of line and scatter pays, hit rate and trigger rates, with
+// 95% intervals.
 #include <benchmark/benchmark.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Director.h"
@@ -244,18 +252,87 @@ std::string percent(const Estimate& estimate) {
     return text;
 }
 
+void printRow(int number, const MachineReturn& r) {
+    std::printf("%-8d %-18s %-18s %-18s %-18s %-18s\n", number, percent(r.lineReturn).c_str(),
+                percent(r.scatterReturn).c_str(), percent(r.hit).c_str(), percent(r.freeSpinTrigger).c_str(),
+                percent(r.bonusTrigger).c_str());
+    std::fflush(stdout);
+}
+
+// What a worker sends back for one machine.
+struct PlayedMachine {
+    int number = 0;
+    MachineReturn result;
+};
+
+// Plays machines first, first + step, ... and writes each result to `out` as it is done.
+[[noreturn]] void runWorker(int first, int step, uint64_t spins, int out) {
+    for (int number = first; number <= kMachines; number += step) {
+        const PlayedMachine played{number, playMachine(number, spins)};
+        if (write(out, &played, sizeof played) != static_cast<ssize_t>(sizeof played)) _exit(1);
+    }
+    _exit(0);
+}
+
+// One worker process per core, each playing a share of the machines on a stream of its own (a forked
+// process keys its own); the game's singletons are per process. Rows are printed in machine order as soon
+// as every machine before them is done.
 int printReturns(uint64_t spins) {
     std::printf("Return of %llu base spins per machine: 25 lines, line bet 1, scripted start off, schedule from 0.\n",
                 static_cast<unsigned long long>(spins));
     std::printf("Free spins and bonus games are counted as triggers, not played. Intervals are 95%%.\n\n");
     std::printf("%-8s %-18s %-18s %-18s %-18s %-18s\n", "machine", "line return", "scatter return", "hit rate",
                 "free spins", "bonus game");
-    for (int number = 1; number <= kMachines; ++number) {
-        const MachineReturn r = playMachine(number, spins);
-        std::printf("%-8d %-18s %-18s %-18s %-18s %-18s\n", number, percent(r.lineReturn).c_str(),
-                    percent(r.scatterReturn).c_str(), percent(r.hit).c_str(), percent(r.freeSpinTrigger).c_str(),
-                    percent(r.bonusTrigger).c_str());
-        std::fflush(stdout);
+    std::fflush(stdout);
+    const int workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMachines);
+    std::vector<pollfd> pipes;
+    std::vector<pid_t> children;
+    for (int w = 0; w < workers; ++w) {
+        int ends[2];
+        if (pipe(ends) != 0) return 1;
+        const pid_t child = fork();
+        if (child < 0) return 1;
+        if (child == 0) {
+            close(ends[0]);
+            runWorker(w + 1, workers, spins, ends[1]);
+        }
+        close(ends[1]);
+        pipes.push_back(pollfd{ends[0], POLLIN, 0});
+        children.push_back(child);
+    }
+    std::vector<std::optional<MachineReturn>> results(kMachines + 1);
+    int nextToPrint = 1;
+    int open = workers;
+    while (open > 0) {
+        if (poll(pipes.data(), pipes.size(), -1) < 0) {
+            if (errno == EINTR) continue;
+            return 1;
+        }
+        for (pollfd& end : pipes) {
+            if (end.fd < 0 || end.revents == 0) continue;
+            PlayedMachine played;
+            if (read(end.fd, &played, sizeof played) == static_cast<ssize_t>(sizeof played) && played.number >= 1 &&
+                played.number <= kMachines) {
+                results[static_cast<size_t>(played.number)] = played.result;
+            } else {
+                close(end.fd);
+                end.fd = -1;
+                --open;
+            }
+        }
+        for (; nextToPrint <= kMachines && results[static_cast<size_t>(nextToPrint)]; ++nextToPrint) {
+            printRow(nextToPrint, *results[static_cast<size_t>(nextToPrint)]);
+        }
+    }
+    bool allExited = true;
+    for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        allExited = allExited && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    if (!allExited || nextToPrint <= kMachines) {
+        std::fprintf(stderr, "spin_bench: a worker failed; machine %d and later are missing\n", nextToPrint);
+        return 1;
     }
     return 0;
 }
