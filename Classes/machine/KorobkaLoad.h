@@ -12,8 +12,8 @@ class RandomSymbol;
 class SlotsGame;
 
 // The screen and controller of one open machine, added by the root layer at z-order 0 while the machine is
-// open. The root layer creates it and has the machine's keys parsed; 0.5 s after the parse the parsed
-// configuration builds it (initKorobka). So far the build makes the objects of the spin: the reel
+// open. The root layer creates it and has the machine's keys parsed; 0.5 s after the parse ParseManagerPlus
+// has it build itself (initKorobka). So far the build makes the objects of the spin: the reel
 // controller, the evaluator, the generator, the win count, the payline layer and the celebration layer,
 // each registered in SM and linked to the others; the screen's panels, labels and buttons join the same
 // steps with the machine's own code.

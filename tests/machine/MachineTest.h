@@ -5,13 +5,6 @@
 #include "machine/KorobkaLoad.h"
 #include "rules/KorobkaConfig.h"
 
-class BigWinManager;
-class GameManager;
-class LinesManager;
-class PodshetWin;
-class RandomSymbol;
-class SlotsGame;
-
 namespace machine_test {
 
 // A launched game (the factory configuration of a first run, the economy's services, the save record read)
