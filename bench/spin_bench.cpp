@@ -5,36 +5,41 @@
 // BM_SpinWithCheapDraws runs the same spin on a stream that costs next to nothing.
 //
 // Given --rtp N, the program plays N spins of every machine instead (scripted start off, schedule from
-// position 0, all lines, line bet 1, base spins only: free spins and bonus games are counted, not played)
-// and prints each machine's return of line and scatter pays, hit rate and trigger rates, with 95% intervals.
+// position 0, all lines, line bet 1, base spins only: free spins and bonus games are counted, not played),
+// on all cores, and prints each machine's return of line and scatter pays, hit rate and trigger rates, with
+// 95% intervals.
 #include <benchmark/benchmark.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
-#include "engine/Node.h"
 #include "engine/Platform.h"
-#include "engine/Ref.h"
-#include "machine/BigWinManager.h"
 #include "machine/GameManager.h"
-#include "machine/LinesManager.h"
+#include "machine/KorobkaLoad.h"
 #include "machine/PodshetWin.h"
 #include "machine/RandomSymbol.h"
-#include "machine/SlotsGame.h"
+#include "shell/AppDelegate.h"
 #include "shell/GameSingletons.h"
 #include "shell/GoldManager.h"
+#include "shell/HelloWorld.h"
 #include "shell/LevelManager.h"
 #include "shell/ParseManager.h"
-#include "shell/ParseManagerPlus.h"
 #include "shell/SM.h"
 #include "shell/UserSettings.h"
 
@@ -68,20 +73,45 @@ private:
     uint32_t state_ = 2463534242u;
 };
 
-// A launched game in a folder of its own (the first run's factory configuration, the economy's services, the
-// save record read) with machine `number` open as far as a spin needs: its generator, evaluator, win count,
-// payline layer, celebration layer and reel controller.
+// Steps frames of 1/60 s until `done` holds; a game that does not get there within a minute of simulated
+// time is a broken build, and the benchmark stops.
+template <typename Done>
+void runFramesUntil(Done done, const char* what) {
+    gx::Director& director = gx::Director::instance();
+    for (int frame = 0; frame < 60 * 60 && !done(); ++frame) director.mainLoop(1.0 / 60.0);
+    if (done()) return;
+    std::fprintf(stderr, "spin_bench: %s\n", what);
+    std::abort();
+}
+
+// A game launched as the platform launches it, in a folder of its own (the first run's factory
+// configuration, the resident services, the save record read), with machine `number` opened through the
+// root layer: the machine builds its spin objects itself.
 class SpinningGame {
 public:
     explicit SpinningGame(int number) {
-        gx::Director::instance().reset();
+        gx::Director& director = gx::Director::instance();
+        director.reset();
         gx::setLogSink([](const std::string&) {});
         std::string pattern = (std::filesystem::temp_directory_path() / "spin_bench_XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
         dir_ = pattern + "/";
         gx::FileUtils::instance().setWritableDirectory(dir_);
-        startServices();
-        openMachine(number);
+        director.setView(gx::Size{1024.0f, 768.0f});
+        AppDelegate().applicationDidFinishLaunching();
+        SM* sm = SM::shared();
+        runFramesUntil([sm] { return sm->returnParse() && sm->returnParse()->isGameOpen(); },
+                       "the launch did not open the game");
+        sm->korobkaNumber = number;
+        sm->returnHello()->openKorobka();
+        KorobkaLoad* korobka = sm->returnKorobka();
+        runFramesUntil([korobka] { return korobka->bigWinLayer != nullptr; }, "the machine did not build itself");
+        gold_ = sm->returnGoldM();
+        level_ = sm->returnLevelM();
+        parse_ = sm->returnParse();
+        game_ = korobka->evaluator;
+        generator_ = korobka->generator;
+        podshet_ = korobka->winCounter;
         UserSettings* settings = UserSettings::shared();
         settings->setBoolForKey("USER_SETTING_1", false);
         settings->setIntegerForKey("USER_SETTING", 0);
@@ -89,9 +119,8 @@ public:
         gold_->setGoldParse(kBankroll);
     }
     ~SpinningGame() {
-        root_.reset();
-        GameSingletons::purge();
         gx::Director::instance().reset();
+        GameSingletons::purge();
         std::error_code ignored;
         std::filesystem::remove_all(dir_, ignored);
         gx::setLogSink(nullptr);
@@ -112,60 +141,9 @@ public:
     int64_t stake() const { return gold_->get_stavka(); }
 
 private:
-    template <typename T>
-    T* adopt(T* node, int z = 0) {
-        root_->addChild(node, z);
-        return node;
-    }
-
-    void startServices() {
-        SM* sm = SM::shared();
-        UserSettings* settings = UserSettings::shared();
-        root_ = gx::Node::create();
-        gold_ = adopt(GoldManager::create());
-        sm->crGold(gold_);
-        gold_->initGoldManager();
-        level_ = adopt(LevelManager::create());
-        sm->crLevel(level_);
-        config_ = adopt(ParseManagerPlus::create());
-        sm->crPP(config_);
-        parse_ = adopt(ParseManager::create());
-        sm->crParse(parse_);
-        config_->openGame(settings->getStringForKey("ALL_set_number"), settings->getStringForKey("ALL_set_level"),
-                          settings->getIntegerForKey("ALL_set_kol"), settings->getStringForKey("ALL_reklama"),
-                          settings->getStringForKey("ALL_stavka_array"),
-                          settings->getStringForKey("ALL_inAppSettings"), 0,
-                          settings->getStringForKey("ALL_set_balance"));
-        parse_->getDataParse();
-    }
-
-    void openMachine(int number) {
-        SM* sm = SM::shared();
-        config_->openKorobka(number);
-        sm->crSlots(adopt(SlotsGame::create(), -9));
-        game_ = adopt(GameManager::create());
-        sm->crGM(game_);
-        game_->initGM(number);
-        generator_ = adopt(RandomSymbol::create());
-        generator_->initRandomManager();
-        podshet_ = adopt(PodshetWin::create());
-        sm->crPodshet(podshet_);
-        podshet_->initPodshet(number);
-        game_->generator = generator_;
-        game_->winCounter = podshet_;
-        LinesManager* lines = adopt(LinesManager::create());
-        sm->crLine(lines);
-        lines->initWinLengths(game_->lineCount);
-        gold_->initGoldManagerSlot();
-        sm->crBW(adopt(BigWinManager::create(), 15));
-        generator_->openKorobka(number);
-    }
-
     std::string dir_;
-    gx::RefPtr<gx::Node> root_;
     GoldManager* gold_ = nullptr;
     LevelManager* level_ = nullptr;
-    ParseManagerPlus* config_ = nullptr;
     ParseManager* parse_ = nullptr;
     GameManager* game_ = nullptr;
     RandomSymbol* generator_ = nullptr;
@@ -274,18 +252,87 @@ std::string percent(const Estimate& estimate) {
     return text;
 }
 
+void printRow(int number, const MachineReturn& r) {
+    std::printf("%-8d %-18s %-18s %-18s %-18s %-18s\n", number, percent(r.lineReturn).c_str(),
+                percent(r.scatterReturn).c_str(), percent(r.hit).c_str(), percent(r.freeSpinTrigger).c_str(),
+                percent(r.bonusTrigger).c_str());
+    std::fflush(stdout);
+}
+
+// What a worker sends back for one machine.
+struct PlayedMachine {
+    int number = 0;
+    MachineReturn result;
+};
+
+// Plays machines first, first + step, ... and writes each result to `out` as it is done.
+[[noreturn]] void runWorker(int first, int step, uint64_t spins, int out) {
+    for (int number = first; number <= kMachines; number += step) {
+        const PlayedMachine played{number, playMachine(number, spins)};
+        if (write(out, &played, sizeof played) != static_cast<ssize_t>(sizeof played)) _exit(1);
+    }
+    _exit(0);
+}
+
+// One worker process per core, each playing a share of the machines on a stream of its own (a forked
+// process keys its own); the game's singletons are per process. Rows are printed in machine order as soon
+// as every machine before them is done.
 int printReturns(uint64_t spins) {
     std::printf("Return of %llu base spins per machine: 25 lines, line bet 1, scripted start off, schedule from 0.\n",
                 static_cast<unsigned long long>(spins));
     std::printf("Free spins and bonus games are counted as triggers, not played. Intervals are 95%%.\n\n");
     std::printf("%-8s %-18s %-18s %-18s %-18s %-18s\n", "machine", "line return", "scatter return", "hit rate",
                 "free spins", "bonus game");
-    for (int number = 1; number <= kMachines; ++number) {
-        const MachineReturn r = playMachine(number, spins);
-        std::printf("%-8d %-18s %-18s %-18s %-18s %-18s\n", number, percent(r.lineReturn).c_str(),
-                    percent(r.scatterReturn).c_str(), percent(r.hit).c_str(), percent(r.freeSpinTrigger).c_str(),
-                    percent(r.bonusTrigger).c_str());
-        std::fflush(stdout);
+    std::fflush(stdout);
+    const int workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMachines);
+    std::vector<pollfd> pipes;
+    std::vector<pid_t> children;
+    for (int w = 0; w < workers; ++w) {
+        int ends[2];
+        if (pipe(ends) != 0) return 1;
+        const pid_t child = fork();
+        if (child < 0) return 1;
+        if (child == 0) {
+            close(ends[0]);
+            runWorker(w + 1, workers, spins, ends[1]);
+        }
+        close(ends[1]);
+        pipes.push_back(pollfd{ends[0], POLLIN, 0});
+        children.push_back(child);
+    }
+    std::vector<std::optional<MachineReturn>> results(kMachines + 1);
+    int nextToPrint = 1;
+    int open = workers;
+    while (open > 0) {
+        if (poll(pipes.data(), pipes.size(), -1) < 0) {
+            if (errno == EINTR) continue;
+            return 1;
+        }
+        for (pollfd& end : pipes) {
+            if (end.fd < 0 || end.revents == 0) continue;
+            PlayedMachine played;
+            if (read(end.fd, &played, sizeof played) == static_cast<ssize_t>(sizeof played) && played.number >= 1 &&
+                played.number <= kMachines) {
+                results[static_cast<size_t>(played.number)] = played.result;
+            } else {
+                close(end.fd);
+                end.fd = -1;
+                --open;
+            }
+        }
+        for (; nextToPrint <= kMachines && results[static_cast<size_t>(nextToPrint)]; ++nextToPrint) {
+            printRow(nextToPrint, *results[static_cast<size_t>(nextToPrint)]);
+        }
+    }
+    bool allExited = true;
+    for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        allExited = allExited && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    if (!allExited || nextToPrint <= kMachines) {
+        std::fprintf(stderr, "spin_bench: a worker failed; machine %d and later are missing\n", nextToPrint);
+        return 1;
     }
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/SecureRandom.h"
+
 namespace gx {
 namespace {
 
@@ -22,9 +24,9 @@ std::tm Platform::gmtime(std::time_t t) {
     return result;
 }
 
-uint32_t Platform::arc4random() { return ::arc4random(); }
+uint32_t Platform::arc4random() { return SecureRandom::next(); }
 
-uint32_t Platform::arc4randomCosmetic() { return ::arc4random(); }
+uint32_t Platform::arc4randomCosmetic() { return SecureRandom::next(); }
 
 void Platform::srand48(long seed) { ::srand48(seed); }
 

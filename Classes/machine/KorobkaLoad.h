@@ -4,9 +4,19 @@
 
 #include "engine/Layer.h"
 
+class BigWinManager;
+class GameManager;
+class LinesManager;
+class PodshetWin;
+class RandomSymbol;
+class SlotsGame;
+
 // The screen and controller of one open machine, added by the root layer at z-order 0 while the machine is
-// open. Its build, controls and play arrive with the machine's own code; so far it holds what the root
-// layer gives it.
+// open. The root layer creates it and has the machine's keys parsed; 0.5 s after the parse ParseManagerPlus
+// has it build itself (initKorobka). So far the build makes the objects of the spin: the reel
+// controller, the evaluator, the generator, the win count, the payline layer and the celebration layer,
+// each registered in SM and linked to the others; the screen's panels, labels and buttons join the same
+// steps with the machine's own code.
 class KorobkaLoad : public gx::Layer {
 public:
     static KorobkaLoad* create(int machineNumber, int giftFreeSpins);
@@ -14,6 +24,12 @@ public:
     using gx::Layer::init;
     bool init(int number, int freeSpins);
     const char* typeName() const override { return "KorobkaLoad"; }
+
+    // The build, in its order: reel controller, evaluator, generator and win count, linked; the gift
+    // free spins; the payline layer and the machine's bets; then initElemKorobka.
+    void initKorobka();
+    // The second half of the build: the celebration layer, then the generator opens on the machine.
+    void initElemKorobka();
 
     // The machine's input on and off; the machine has no buttons of its own yet.
     void onTouchMenu();
@@ -25,4 +41,19 @@ public:
     // Points times total bet of the last bonus game, added to the spin's win when the bonus-win window closes.
     // Whole coins in 64 bits, so a large win is added exactly.
     int64_t pendingBonusWin = 0;
+    // A gift free-spin series runs; set by the build only when gift free spins were given.
+    bool giftSession = false;
+
+    // The machine's objects, children of this scene, null until the build has made them.
+    SlotsGame* slots = nullptr;
+    GameManager* evaluator = nullptr;
+    RandomSymbol* generator = nullptr;
+    PodshetWin* winCounter = nullptr;
+    LinesManager* paylines = nullptr;
+    BigWinManager* bigWinLayer = nullptr;
+
+private:
+    void makeSpinObjects();
+    void takeGiftFreeSpins();
+    void makePaylines();
 };

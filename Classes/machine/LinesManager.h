@@ -4,6 +4,9 @@
 
 #include "engine/Node.h"
 
+class GameManager;
+class SlotsGame;
+
 // The payline layer of the open machine. The spin's win count records here, per line, the length of the run
 // that paid from the left or from the right (at most one of the two is above 0); the winning-line show reads
 // them.
@@ -19,4 +22,7 @@ public:
 
     std::vector<int> leftWinLength;
     std::vector<int> rightWinLength;
+    // The machine's reel controller and evaluator, linked by the machine's build.
+    SlotsGame* slots = nullptr;
+    GameManager* evaluator = nullptr;
 };

@@ -5,6 +5,8 @@
 #include "engine/Node.h"
 #include "rules/SymbolCode.h"
 
+class GameManager;
+
 // The reel controller of the open machine. The spin's evaluation writes the landing codes of every cell, the
 // free spins won in the current series and the reels that wait longer for scatters.
 class SlotsGame : public gx::Node {
@@ -19,6 +21,8 @@ public:
 
     // The decided code of each cell: targets[reel][row].
     std::array<std::array<int, kMaxRows>, kMaxReels> targets{};
+    // The machine's evaluator, linked by the machine's build.
+    GameManager* evaluator = nullptr;
     int seriesFreeSpins = 0;
     bool anticipateReel2 = false;
     bool anticipateReel3 = false;

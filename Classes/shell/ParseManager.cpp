@@ -94,21 +94,24 @@ void ParseManager::openGame() {
     gameOpen_ = true;
     socialLoggedIn = java()->inizializeVK();
     gx::log("Start begin settings");
-    UserSettings* settings = UserSettings::shared();
-    std::string number = settings->getStringForKey("ALL_set_number");
-    std::string level = settings->getStringForKey("ALL_set_level");
-    std::string balance = settings->getStringForKey("ALL_set_balance");
-    std::string reklama = settings->getStringForKey("ALL_reklama");
-    std::string stavka = settings->getStringForKey("ALL_stavka_array");
-    std::string inApp = settings->getStringForKey("ALL_inAppSettings");
-    const int kol = settings->getIntegerForKey("ALL_set_kol");
+    const GameConfigTexts texts = readGameConfigTexts();
     gx::log("settings");
-    if (ParseManagerPlus* parsePlus = SM::shared()->returnPrPlus()) {
-        parsePlus->openGame(std::move(number), std::move(level), kol, std::move(reklama), std::move(stavka),
-                            std::move(inApp), 0, std::move(balance));
-    }
+    if (ParseManagerPlus* parsePlus = SM::shared()->returnPrPlus()) parsePlus->openGame(texts);
     gx::log("НЕ УПАЛ");
     getDataParse();
+}
+
+GameConfigTexts ParseManager::readGameConfigTexts() {
+    UserSettings* settings = UserSettings::shared();
+    GameConfigTexts texts;
+    texts.lobbyNumbers = settings->getStringForKey("ALL_set_number");
+    texts.lobbyLevels = settings->getStringForKey("ALL_set_level");
+    texts.lobbyCount = settings->getIntegerForKey("ALL_set_kol");
+    texts.promo = settings->getStringForKey("ALL_reklama");
+    texts.ladder = settings->getStringForKey("ALL_stavka_array");
+    texts.catalogue = settings->getStringForKey("ALL_inAppSettings");
+    texts.schedule = settings->getStringForKey("ALL_set_balance");
+    return texts;
 }
 
 void ParseManager::zaprosBonusTime(bool showUnavailable) {

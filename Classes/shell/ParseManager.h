@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Node.h"
+#include "rules/GameConfig.h"
 #include "rules/SaveType.h"
 
 // What a caller of the save call says about its event. The record itself is composed from the current
@@ -63,6 +64,8 @@ public:
     // endLoadParse. The game opens once per run: later calls are logged and ignored.
     void openGame();
     bool isGameOpen() const { return gameOpen_; }
+    // The texts of the global keys as the settings store holds them: what opening the game parses.
+    static GameConfigTexts readGameConfigTexts();
 
     // Asks the Java side for the bonus timer; with `showUnavailable` the lobby's countdown first shows that
     // the time is unknown. Without the network a local notification for 0 s is asked for instead.

@@ -1,7 +1,9 @@
 #include "shell/ParseManagerPlus.h"
 
+#include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "machine/KorobkaLoad.h"
 #include "rules/BonusTimer.h"
 #include "rules/ConfigText.h"
 #include "rules/SaveType.h"
@@ -15,6 +17,9 @@
 #include "shell/UserSettings.h"
 
 namespace {
+
+// Seconds from the parse of a machine's keys to the build of its scene.
+constexpr double kMachineBuildDelay = 0.5;
 
 NativeCallListener* java() { return NativeCallListener::getListener(); }
 
@@ -46,16 +51,7 @@ ParseManagerPlus* ParseManagerPlus::create() { return make<ParseManagerPlus>(); 
 
 ParseManagerPlus::~ParseManagerPlus() { SM::forget(this); }
 
-void ParseManagerPlus::openGame(std::string number, std::string level, int kol, std::string reklama,
-                                std::string stavka, std::string inApp, int /*unused*/, std::string balance) {
-    GameConfigTexts texts;
-    texts.lobbyNumbers = std::move(number);
-    texts.lobbyLevels = std::move(level);
-    texts.lobbyCount = kol;
-    texts.promo = std::move(reklama);
-    texts.ladder = std::move(stavka);
-    texts.catalogue = std::move(inApp);
-    texts.schedule = std::move(balance);
+void ParseManagerPlus::openGame(const GameConfigTexts& texts) {
     global = parseGameConfig(texts);
     for (const std::string& note : global.notes) gx::logText(note);
     mayRequestInApp = true;
@@ -121,6 +117,9 @@ void ParseManagerPlus::otvetOpenPlus(int reels, int rows, int lineCount, std::st
     texts.scatterCoinText = std::move(scatterCoinText);
     readKorobkaLayout(machine, texts);
     for (const std::string& note : machine.notes) gx::logText(note);
+    runAction(gx::Sequence::create(gx::DelayTime::create(kMachineBuildDelay), gx::CallFunc::create([] {
+        if (KorobkaLoad* korobka = SM::shared()->returnKorobka()) korobka->initKorobka();
+    })));
 }
 
 void ParseManagerPlus::closeKorobka() { machine = KorobkaConfig{}; }

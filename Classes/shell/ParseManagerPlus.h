@@ -16,10 +16,9 @@ public:
     ~ParseManagerPlus() override;
     const char* typeName() const override { return "ParseManagerPlus"; }
 
-    // The global keys, in this order: "ALL_set_number", "ALL_set_level", "ALL_set_kol", "ALL_reklama",
-    // "ALL_stavka_array", "ALL_inAppSettings", an ignored number, "ALL_set_balance".
-    void openGame(std::string number, std::string level, int kol, std::string reklama, std::string stavka,
-                  std::string inApp, int unused, std::string balance);
+    // Parses the texts of the global keys (ParseManager::readGameConfigTexts reads them from the store), then
+    // asks the Java side for the store's product list.
+    void openGame(const GameConfigTexts& texts);
 
     // Reads the seventeen keys of machine `number` from the settings store, logs each value and parses them.
     void openKorobka(int number);
@@ -27,7 +26,8 @@ public:
     void openKorobkaRnd(std::string rnd, std::string rnd2, int gbShag);
     // "stolbci_setting", "stroki_setting", "kol_vo_line", "set_line_all", "stavka_number", "stavka_array",
     // "kol_vo_symbol", "win_set_symbol_array", "symbol_win_array", "setting_array_scatter",
-    // "BonusGame3Symbol", "BonusGame4Symbol", "BonusGame5Symbol", "Scatter_symbol_coin".
+    // "BonusGame3Symbol", "BonusGame4Symbol", "BonusGame5Symbol", "Scatter_symbol_coin". 0.5 s later the
+    // machine that SM holds builds itself (KorobkaLoad::initKorobka).
     void otvetOpenPlus(int reels, int rows, int lineCount, std::string lineText, int betNumber, std::string betText,
                        int symbols, std::string minRunText, std::string paysText, std::string scatterText,
                        std::string bonus3, std::string bonus4, std::string bonus5, std::string scatterCoinText);

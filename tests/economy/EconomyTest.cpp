@@ -1,6 +1,8 @@
 #include "EconomyTest.h"
 
+#include "lobby/MainMenuLayer.h"
 #include "shell/GoldManager.h"
+#include "shell/HelloWorld.h"
 #include "shell/LevelManager.h"
 #include "shell/ParseManager.h"
 #include "shell/ParseManagerPlus.h"
@@ -12,6 +14,8 @@ namespace economy::test {
 namespace {
 
 constexpr const char* kFont = "FranklinGitikDemi40pt.fnt";
+// The start chain makes the services 2.9 s after the launch; the launch waits twice that at most.
+constexpr int kLaunchFrames = 6 * 60;
 
 gx::LabelBMFont* addLabel(gx::Node* screen) {
     gx::LabelBMFont* label = gx::LabelBMFont::create("", kFont);
@@ -32,46 +36,29 @@ void EconomyTest::TearDown() {
 }
 
 void EconomyTest::launch() {
-    UserSettings* settings = UserSettings::shared();
+    root = HelloWorld::create();
+    scene->addChild(root);
     SM* sm = SM::shared();
-    root_ = gx::Node::create();
-    scene->addChild(root_);
-
-    status = StatusManager::create();
-    root_->addChild(status, -10);
-    sm->crSt(status);
-    gold = GoldManager::create();
-    root_->addChild(gold);
-    sm->crGold(gold);
-    gold->initGoldManager();
-    level = LevelManager::create();
-    root_->addChild(level);
-    sm->crLevel(level);
-    config = ParseManagerPlus::create();
-    root_->addChild(config);
-    sm->crPP(config);
-
-    lobby_ = gx::Node::create();
-    root_->addChild(lobby_);
-    lobbyBalance = addLabel(lobby_);
-    lobbyExp = addLabel(lobby_);
-    lobbyLevel = addLabel(lobby_);
-    gold->setLobbyLabel(lobbyBalance);
-    level->setLobbyLabels(lobbyExp, lobbyLevel);
-
-    parse = ParseManager::create();
-    root_->addChild(parse);
-    sm->crParse(parse);
-    config->openGame(settings->getStringForKey("ALL_set_number"), settings->getStringForKey("ALL_set_level"),
-                     settings->getIntegerForKey("ALL_set_kol"), settings->getStringForKey("ALL_reklama"),
-                     settings->getStringForKey("ALL_stavka_array"), settings->getStringForKey("ALL_inAppSettings"),
-                     0, settings->getStringForKey("ALL_set_balance"));
-    parse->getDataParse();
+    // Offline, the back-end opens the game in the frame that makes the services, 2.9 s after the launch.
+    for (int frame = 0; frame < kLaunchFrames && !(sm->returnParse() && sm->returnParse()->isGameOpen()); ++frame) {
+        frames(1);
+    }
+    ASSERT_TRUE(sm->returnParse() && sm->returnParse()->isGameOpen()) << "the start chain did not open the game";
+    status = sm->returnStatus();
+    gold = sm->returnGoldM();
+    level = sm->returnLevelM();
+    parse = sm->returnParse();
+    config = sm->returnPrPlus();
+    const MainMenuLayer* lobby = sm->returnMenu();
+    lobbyBalance = lobby->getGoldLabel();
+    lobbyExp = lobby->getExpLabel();
+    lobbyLevel = lobby->getLevelLabel();
 }
 
 void EconomyTest::endRun() {
-    if (root_) root_->removeFromParent();
-    root_ = lobby_ = machine_ = nullptr;
+    if (root) root->removeFromParent();
+    root = nullptr;
+    machine_ = nullptr;
     frames(1);
 }
 
@@ -83,7 +70,7 @@ void EconomyTest::relaunchGame() {
 
 void EconomyTest::openMachine(int lines) {
     machine_ = gx::Node::create();
-    root_->addChild(machine_);
+    root->addChild(machine_);
     machineBalance = addLabel(machine_);
     lineBet = addLabel(machine_);
     totalBet = addLabel(machine_);

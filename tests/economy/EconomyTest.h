@@ -7,6 +7,7 @@
 #include "shell/ShellTest.h"
 
 class GoldManager;
+class HelloWorld;
 class LevelManager;
 class ParseManager;
 class ParseManagerPlus;
@@ -14,16 +15,16 @@ class StatusManager;
 
 namespace economy::test {
 
-// A launched game as far as the economy needs it: the settings store with its first-run defaults, the
-// resident services on the running scene and registered in SM, the global configuration parsed from the
-// store and the save record read, as the back-end's open leaves them. Screens are a lobby and a machine
-// node holding the labels the services write.
+// A launched game as far as the economy needs it: the root layer runs its start chain offline until the
+// back-end has opened the game, so the settings store holds its first-run defaults, the resident services
+// are on the root layer and registered in SM, the global configuration is parsed and the save record read.
+// The lobby is the root layer's; the machine screen is a node holding the labels the services write.
 class EconomyTest : public shell::test::ShellTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Starts the services and reads the stored record, as a launch does.
+    // Launches the root layer and steps frames until its start chain has opened the game.
     void launch();
     // Ends this run without any further save and launches again from the files.
     void relaunchGame();
@@ -36,6 +37,7 @@ protected:
     // The stored save record in the settings file itself.
     std::string fileRecord() const;
 
+    HelloWorld* root = nullptr;
     GoldManager* gold = nullptr;
     LevelManager* level = nullptr;
     StatusManager* status = nullptr;
@@ -55,8 +57,6 @@ protected:
 private:
     void endRun();
 
-    gx::Node* root_ = nullptr;
-    gx::Node* lobby_ = nullptr;
     gx::Node* machine_ = nullptr;
 };
 

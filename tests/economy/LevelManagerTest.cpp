@@ -8,6 +8,8 @@ using LevelManagerTest = EconomyTest;
 
 TEST_F(LevelManagerTest, StartReadWritesTheLobbyLabels) {
     EXPECT_EQ(level->getLevel(), 1);
+    // The lobby's opening has filled its labels since; the read writes them as it did at the launch.
+    level->setParseLevel(level->getLevelExp(), level->getLevel());
     EXPECT_EQ(lobbyLevel->getString(), "1");
     EXPECT_EQ(lobbyExp->getString(), "0/2400");
 }

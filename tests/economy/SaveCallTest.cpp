@@ -180,7 +180,8 @@ TEST_F(SaveCallTest, RecordsStartWithWhatTheCRulesReadAndOnlyRepairsAreLogged) {
         parse->setDataParse(0, 0, 0, SaveType::TimeBonus);
         relaunchGame();
         EXPECT_EQ(gold->get_gold(), c.balance) << c.name << ": the record is saved as read";
-        EXPECT_EQ(countLog("Settings file found"), 1) << c.name;
+        // Read when SM is first used and again by the root layer; never taken for a missing file.
+        EXPECT_EQ(countLog("Settings file found"), 2) << c.name;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "machine/RandomSymbol.h"
 #include "machine/SlotsGame.h"
 #include "rules/OutcomeContest.h"
+#include "shell/ParseManager.h"
 #include "shell/ParseManagerPlus.h"
 #include "shell/UserSettings.h"
 
@@ -26,10 +27,9 @@ protected:
         UserSettings::shared()->setStringForKey(key, value);
     }
     void openGlobalWithSchedule(const std::string& schedule) {
-        UserSettings* settings = UserSettings::shared();
-        config->openGame(settings->getStringForKey("ALL_set_number"), settings->getStringForKey("ALL_set_level"),
-                         settings->getIntegerForKey("ALL_set_kol"), "", settings->getStringForKey("ALL_stavka_array"),
-                         settings->getStringForKey("ALL_inAppSettings"), 0, schedule);
+        GameConfigTexts texts = ParseManager::readGameConfigTexts();
+        texts.schedule = schedule;
+        config->openGame(texts);
     }
 };
 
@@ -153,7 +153,7 @@ TEST_F(GeneratorFlow, EverySpinKeepsTheGridsPromises) {
             ASSERT_FALSE(scatters > 0 && bonus > 0) << "a scatter shuts the bonus symbol out, and back";
             ASSERT_EQ(generator->cellIndex(), 0);
         }
-        machineScene->removeFromParent();
+        closeKorobka();
     }
 }
 

@@ -1,17 +1,19 @@
 #include "MachineTest.h"
 
-#include "machine/BigWinManager.h"
 #include "machine/GameManager.h"
-#include "machine/LinesManager.h"
-#include "machine/PodshetWin.h"
-#include "machine/RandomSymbol.h"
-#include "machine/SlotsGame.h"
 #include "shell/GoldManager.h"
+#include "shell/HelloWorld.h"
 #include "shell/ParseManagerPlus.h"
 #include "shell/SM.h"
 #include "shell/UserSettings.h"
 
 namespace machine_test {
+namespace {
+
+// A machine builds itself 0.5 s after its keys were parsed; the opening waits twice that at most.
+constexpr int kBuildFrames = 60;
+
+}  // namespace
 
 void MachineTest::SetUp() {
     EconomyTest::SetUp();
@@ -24,36 +26,34 @@ const KorobkaConfig& MachineTest::openConfig(int number) {
 }
 
 void MachineTest::openMachine(int number) {
+    closeKorobka();
     SM* sm = SM::shared();
-    openConfig(number);
-    machineScene = gx::Node::create();
-    scene->addChild(machineScene);
+    sm->korobkaNumber = number;
+    root->openKorobka();
+    machineScene = sm->returnKorobka();
+    ASSERT_NE(machineScene, nullptr);
+    for (int frame = 0; frame < kBuildFrames && !machineScene->bigWinLayer; ++frame) frames(1);
+    ASSERT_NE(machineScene->bigWinLayer, nullptr) << "machine " << number << " did not build itself";
+    game = machineScene->evaluator;
+    generator = machineScene->generator;
+    podshet = machineScene->winCounter;
+    slots = machineScene->slots;
+    lines = machineScene->paylines;
+    bigWin = machineScene->bigWinLayer;
+}
 
-    slots = SlotsGame::create();
-    machineScene->addChild(slots, -9);
-    sm->crSlots(slots);
-    game = GameManager::create();
-    machineScene->addChild(game);
-    sm->crGM(game);
-    game->initGM(number);
-    generator = RandomSymbol::create();
-    machineScene->addChild(generator);
-    generator->initRandomManager();
-    podshet = PodshetWin::create();
-    machineScene->addChild(podshet);
-    sm->crPodshet(podshet);
-    podshet->initPodshet(number);
-    game->generator = generator;
-    game->winCounter = podshet;
-    lines = LinesManager::create();
-    machineScene->addChild(lines);
-    sm->crLine(lines);
-    lines->initWinLengths(game->lineCount);
-    gold->initGoldManagerSlot();
-    bigWin = BigWinManager::create();
-    machineScene->addChild(bigWin, 15);
-    sm->crBW(bigWin);
-    generator->openKorobka(number);
+void MachineTest::closeKorobka() {
+    if (!machineScene) return;
+    SM::shared()->Exit_lobby();
+    machineScene->removeFromParent();
+    config->closeKorobka();
+    machineScene = nullptr;
+    game = nullptr;
+    generator = nullptr;
+    podshet = nullptr;
+    slots = nullptr;
+    lines = nullptr;
+    bigWin = nullptr;
 }
 
 void MachineTest::endScriptedStart() { UserSettings::shared()->setBoolForKey("USER_SETTING_1", false); }

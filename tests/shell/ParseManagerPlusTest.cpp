@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ShellTest.h"
+#include "shell/ParseManager.h"
 #include "shell/ParseManagerPlus.h"
 #include "shell/UserSettings.h"
 
@@ -23,26 +24,14 @@ protected:
         scene->addChild(parsePlus);
     }
 
-    void openGameFromSettings() {
-        parsePlus->openGame(settings->getStringForKey("ALL_set_number"), settings->getStringForKey("ALL_set_level"),
-                            settings->getIntegerForKey("ALL_set_kol"), settings->getStringForKey("ALL_reklama"),
-                            settings->getStringForKey("ALL_stavka_array"),
-                            settings->getStringForKey("ALL_inAppSettings"), 0,
-                            settings->getStringForKey("ALL_set_balance"));
-    }
+    void openGameFromSettings() { parsePlus->openGame(ParseManager::readGameConfigTexts()); }
 
     UserSettings* settings = nullptr;
     ParseManagerPlus* parsePlus = nullptr;
 };
 
 // The factory texts of the global keys.
-GameConfigTexts factoryGlobals() {
-    UserSettings* s = UserSettings::shared();
-    return {s->getStringForKey("ALL_set_number"), s->getStringForKey("ALL_set_level"),
-            s->getIntegerForKey("ALL_set_kol"),    s->getStringForKey("ALL_reklama"),
-            s->getStringForKey("ALL_stavka_array"), s->getStringForKey("ALL_inAppSettings"),
-            s->getStringForKey("ALL_set_balance")};
-}
+GameConfigTexts factoryGlobals() { return ParseManager::readGameConfigTexts(); }
 
 // The factory texts of machine 4, whose keys are the common ones.
 KorobkaTexts factoryMachine() {
