@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "machine/SlotsGame.h"
 #include "shell/SM.h"
 
 LinesManager* LinesManager::create() { return make<LinesManager>(); }
@@ -13,6 +14,20 @@ void LinesManager::initWinLengths(int lineCount) {
     leftWinLength.assign(count, 0);
     rightWinLength.assign(count, 0);
 }
+
+void LinesManager::setLines(int) {}
+
+void LinesManager::stopStartVisibleLine() {}
+
+void LinesManager::otobLines() {
+    if (slots) slots->stopGameEffect();
+}
+
+void LinesManager::otobLinesSTOP() {}
+
+void LinesManager::stopVisibleLine() {}
+
+void LinesManager::animSymbolSelvintor() {}
 
 void LinesManager::clearWinLengths() {
     std::fill(leftWinLength.begin(), leftWinLength.end(), 0);

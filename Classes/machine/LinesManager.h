@@ -20,6 +20,22 @@ public:
     void initWinLengths(int lineCount);
     void clearWinLengths();
 
+    // The active-line display: the idle cycle stops, every line hides, lines 1 to n show.
+    void setLines(int n);
+    // Full clear before a spin, a bet or a line change: every show and highlight stops, every line hides.
+    void stopStartVisibleLine();
+    // The winning-line show of the end-of-spin sequence; it calls SlotsGame::stopGameEffect when it ends.
+    void otobLines();
+    // A touch on the machine cuts the show short and the sequence goes on.
+    void otobLinesSTOP();
+    // The idle display: the winning lines one at a time, until the next spin, bet or line change.
+    void stopVisibleLine();
+    // The idle display of the machines whose highlighted symbols loop their animation.
+    void animSymbolSelvintor();
+
+    // The winning-line show runs; cleared by SlotsGame::stopGameEffect at each of its calls.
+    bool showRunning = false;
+
     std::vector<int> leftWinLength;
     std::vector<int> rightWinLength;
     // The machine's reel controller and evaluator, linked by the machine's build.

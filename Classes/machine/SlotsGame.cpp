@@ -7,6 +7,8 @@ SlotsGame* SlotsGame::create() { return make<SlotsGame>(); }
 
 SlotsGame::~SlotsGame() { SM::forget(this); }
 
+void SlotsGame::stopGameEffect() {}
+
 int SlotsGame::randomSymbol() const {
     const uint32_t r = gx::platform().arc4randomCosmetic() % 11;
     if (r == 9) return kWildCode;

@@ -6,6 +6,7 @@
 #include "rules/SymbolCode.h"
 
 class GameManager;
+class SymbolSlots;
 
 // The reel controller of the open machine. The spin's evaluation writes the landing codes of every cell, the
 // free spins won in the current series and the reels that wait longer for scatters.
@@ -19,8 +20,20 @@ public:
     // cosmetic stream. It decides nothing.
     int randomSymbol() const;
 
+    // One step of the end-of-spin sequence: the first pending step runs, and whatever ends it calls this again.
+    void stopGameEffect();
+
     // The decided code of each cell: targets[reel][row].
     std::array<std::array<int, kMaxRows>, kMaxReels> targets{};
+    // The sprite that shows each cell after the reels have landed: landedSprites[reel][row]; null before the
+    // first landing.
+    std::array<std::array<SymbolSlots*, kMaxRows>, kMaxReels> landedSprites{};
+    int reels = kMaxReels;
+    int rows = kMaxRows;
+    // A spin runs: from its start to the idle step of its end-of-spin sequence.
+    bool busy = false;
+    // The player cut the winning-line show short with a touch.
+    bool lineShowSkipped = false;
     // The machine's evaluator, linked by the machine's build.
     GameManager* evaluator = nullptr;
     int seriesFreeSpins = 0;
