@@ -1,5 +1,6 @@
 #include "machine/KorobkaLoad.h"
 
+#include "engine/Log.h"
 #include "machine/BigWinManager.h"
 #include "machine/GameManager.h"
 #include "machine/LinesManager.h"
@@ -7,6 +8,7 @@
 #include "machine/RandomSymbol.h"
 #include "machine/SlotsGame.h"
 #include "shell/GoldManager.h"
+#include "shell/Loader.h"
 #include "shell/SM.h"
 
 namespace {
@@ -31,6 +33,7 @@ bool KorobkaLoad::init(int number, int freeSpins) {
 }
 
 void KorobkaLoad::initKorobka() {
+    readMachineDictionary();
     makeSpinObjects();
     takeGiftFreeSpins();
     makePaylines();
@@ -43,6 +46,13 @@ void KorobkaLoad::initElemKorobka() {
     addChild(bigWinLayer, kBigWinZ);
     SM::shared()->crBW(bigWinLayer);
     generator->openKorobka(machineNumber);
+}
+
+void KorobkaLoad::readMachineDictionary() {
+    const Loader* loader = SM::shared()->returnLoader();
+    if (loader) machineDictionary = loader->getSettingsDictionary().at(std::to_string(machineNumber));
+    if (!machineDictionary.isDict()) gx::log("KorobkaLoad: \"settings.plist\" has no entry for machine %d", machineNumber);
+    machineName = machineDictionary.at("name").asString();
 }
 
 // The generator has no SM slot: only the evaluator reaches it.

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/Layer.h"
+#include "engine/Value.h"
 
 class BigWinManager;
 class GameManager;
@@ -43,6 +45,10 @@ public:
     int64_t pendingBonusWin = 0;
     // A gift free-spin series runs; set by the build only when gift free spins were given.
     bool giftSession = false;
+    // This machine's entry of the package's "settings.plist", copied at the build's start (empty when the
+    // package has none), and its "name": the prefix of the machine's frames, sounds and animations.
+    gx::Value machineDictionary;
+    std::string machineName;
 
     // The machine's objects, children of this scene, null until the build has made them.
     SlotsGame* slots = nullptr;
@@ -53,6 +59,7 @@ public:
     BigWinManager* bigWinLayer = nullptr;
 
 private:
+    void readMachineDictionary();
     void makeSpinObjects();
     void takeGiftFreeSpins();
     void makePaylines();
