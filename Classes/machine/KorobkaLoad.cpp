@@ -1,5 +1,6 @@
 #include "machine/KorobkaLoad.h"
 
+#include "lobby/OknoManager.h"
 #include "shell/SM.h"
 
 KorobkaLoad* KorobkaLoad::create(int machineNumber, int giftFreeSpins) {
@@ -19,3 +20,7 @@ bool KorobkaLoad::init(int number, int freeSpins) {
 void KorobkaLoad::onTouchMenu() {}
 
 void KorobkaLoad::offTouchMenu() {}
+
+void KorobkaLoad::openOknoSettings() {
+    if (OknoManager* window = OknoManager::create()) window->createSettings();
+}

@@ -4,6 +4,9 @@
 // handler its close button calls and whether it switches the game's input off; the touch tiers that follow
 // from the z-order; the frame styles' measures.
 
+// The window kind marker of the prize wheel; every other window is 0.
+constexpr int kPrizeWheelKind = 1;
+
 // Root-layer z-orders of the windows.
 constexpr int kWheelWindowZ = 46;
 constexpr int kWindowZ = 50;
