@@ -39,18 +39,6 @@ constexpr uint8_t kDimmerOpacity = 128;
 // The machine's music plays again every 14 s under this action tag on the machine scene.
 constexpr int kMachineMusicTag = 12345;
 
-struct WindowMetrics {
-    float w;
-    float h;
-    float s;
-};
-
-WindowMetrics windowMetrics() {
-    const SM* sm = SM::shared();
-    return WindowMetrics{static_cast<float>(sm->returnWinSizeWidth()), static_cast<float>(sm->returnWinSizeHeight()),
-                         sm->returnWinSize_o_size()};
-}
-
 void playSound(const char* name) {
     if (AudioManager* audio = SM::shared()->returnAudio()) audio->playSound(name);
 }
@@ -73,13 +61,15 @@ gx::Sprite* placedSprite(const std::string& frame, gx::Vec2 anchor, gx::Vec2 at,
     return sprite;
 }
 
-// Every machine track chain stops first, so turning the music on never leaves two chains restarting the
-// track. Steps that land in parts of the game built on their own: until a target exists its step logs and is
-// skipped, and joining it is the one call in place of the log line.
-void restartMachineMusic(KorobkaLoad& korobka) {
+// The machine's music reschedules itself under kMachineMusicTag. Every running chain stops before the music
+// starts again, so turning it on never leaves two chains restarting the track.
+void stopMachineMusicChains(KorobkaLoad& korobka) {
     while (korobka.getActionByTag(kMachineMusicTag)) korobka.stopActionByTag(kMachineMusicTag);
-    gx::log("OknoManager: the machine's music is not built yet; no machine track starts");
 }
+
+// Steps that land in parts of the game built on their own: until a target exists its step logs and is
+// skipped, and joining it is the one call in place of the log line.
+void startMachineMusic() { gx::log("OknoManager: the machine's music is not built yet; no machine track starts"); }
 
 void raiseLobbyAdTrigger(int type) {
     if (!SM::shared()->returnMenu()) return;
@@ -150,7 +140,7 @@ void OknoManager::openKind(WindowKind kind) {
     if (row.inputOff) switchGameInputOff();
 }
 
-OknoManager::Handler OknoManager::handlerOf(CloseHandler close) const {
+OknoManager::Handler OknoManager::handlerOf(CloseHandler close) {
     switch (close) {
         case CloseHandler::None:
         case CloseHandler::CloseOkno:
@@ -170,7 +160,7 @@ OknoManager::Handler OknoManager::handlerOf(CloseHandler close) const {
 }
 
 void OknoManager::addDimmer() {
-    const WindowMetrics m = windowMetrics();
+    const EffectWindow m = effectWindow();
     gx::LayerColor* dimmer = gx::LayerColor::create(gx::Color4B{0, 0, 0, kDimmerOpacity}, m.w, m.h);
     addChild(dimmer, kDimmerZ);
 }
@@ -181,7 +171,7 @@ void OknoManager::buildFrame(int style, float rectLeft, float rectTop, float rec
     } else if (style == kWheelFrameStyle) {
         buildWheelFrame();
     } else if (style == kNoFrameStyle) {
-        const WindowMetrics m = windowMetrics();
+        const EffectWindow m = effectWindow();
         gx::Scale9Sprite* empty = gx::Scale9Sprite::create();
         empty->setAnchorPoint(gx::Vec2{0.5f, 0.5f});
         empty->setPosition(m.w / 2.0f, m.h / 2.0f);
@@ -195,7 +185,7 @@ void OknoManager::buildFrame(int style, float rectLeft, float rectTop, float rec
 
 void OknoManager::buildLampFrame(const LampFrameStyle& style) {
     constexpr float kInset = 80.0f;
-    const WindowMetrics m = windowMetrics();
+    const EffectWindow m = effectWindow();
     gx::Scale9Sprite* frame = gx::Scale9Sprite::createWithSpriteFrameName("ramka_tyanuchka.png");
     const gx::Size original = frame->getOriginalSize();
     frame->setCapInsets(gx::Rect{kInset, kInset, original.width - 2.0f * kInset, original.height - 2.0f * kInset});
@@ -232,7 +222,7 @@ void OknoManager::buildLampFrame(const LampFrameStyle& style) {
 
 void OknoManager::buildWheelFrame() {
     constexpr float kRubberInset = 100.0f;
-    const WindowMetrics m = windowMetrics();
+    const EffectWindow m = effectWindow();
     const gx::Vec2 centre{m.w / 2.0f, m.h / 2.0f};
     gx::Scale9Sprite* circle = gx::Scale9Sprite::createWithSpriteFrameName("BG_SpinCircle.png");
     circle->setAnchorPoint(gx::Vec2{0.5f, 0.5f});
@@ -253,13 +243,13 @@ void OknoManager::buildWheelFrame() {
 }
 
 void OknoManager::buildTiledFrame(float rectLeft, float rectTop, float rectRight, float rectBottom) {
-    const WindowMetrics m = windowMetrics();
+    const EffectWindow m = effectWindow();
     const float left = m.w / 2.0f - rectLeft * m.h;
     const float right = m.w / 2.0f + rectRight * m.h;
     const float top = rectTop * m.h;
     const float bottom = rectBottom * m.h;
     auto piece = [this](const char* frame, gx::Vec2 anchor, gx::Vec2 at) {
-        gx::Sprite* sprite = placedSprite(frame, anchor, at, windowMetrics().s);
+        gx::Sprite* sprite = placedSprite(frame, anchor, at, effectWindow().s);
         addChild(sprite, kFrameZ);
         return sprite;
     };
@@ -302,7 +292,7 @@ void OknoManager::buildTiledFrame(float rectLeft, float rectTop, float rectRight
 }
 
 void OknoManager::addCloseButton(int style, Handler handler, int priority) {
-    const WindowMetrics m = windowMetrics();
+    const EffectWindow m = effectWindow();
     gx::MenuItemImage* item = gx::MenuItemImage::create("BTN_Close_normal.png", "BTN_Close_active.png",
                                                         [this, handler](gx::MenuItem*) {
                                                             if (!closing) (this->*handler)();
@@ -332,8 +322,8 @@ void OknoManager::addCloseButton(int style, Handler handler, int priority) {
 
 gx::Rect OknoManager::frameBox() const {
     if (frameNode) return frameNode->boundingBox();
-    const WindowMetrics m = windowMetrics();
-    return gx::Rect{0.0f, 0.0f, m.w, m.h};
+    const EffectWindow m = effectWindow();
+    return gx::Rect{0.0f, 0.0f, static_cast<float>(m.w), static_cast<float>(m.h)};
 }
 
 gx::Vec2 OknoManager::fb(float fx, float fy) const {
@@ -375,13 +365,13 @@ gx::LabelBMFont* OknoManager::addText(const std::string& text, gx::Vec2 at, floa
     gx::LabelBMFont* label = gx::LabelBMFont::create(text, kTextFont, 0.0f, gx::TextAlignment::Center);
     label->setAnchorPoint(anchor);
     label->setPosition(at);
-    label->setScale(scale * windowMetrics().s);
+    label->setScale(scale * effectWindow().s);
     addChild(label, z);
     return label;
 }
 
 gx::Sprite* OknoManager::addPicture(const std::string& frame, gx::Vec2 at, float scale, int z) {
-    gx::Sprite* picture = placedSprite(frame, {0.5f, 0.5f}, at, scale * windowMetrics().s);
+    gx::Sprite* picture = placedSprite(frame, {0.5f, 0.5f}, at, scale * effectWindow().s);
     addChild(picture, z);
     return picture;
 }
@@ -398,7 +388,7 @@ gx::MenuItemImage* OknoManager::addButton(const std::string& normal, const std::
     item->setName(name);
     item->setAnchorPoint(anchor);
     item->setPosition(at);
-    item->setScale(windowMetrics().s);
+    item->setScale(effectWindow().s);
     gx::Menu* menu = gx::Menu::create({item});
     menu->setTouchPriority(priority);
     addChild(menu, z);
@@ -412,7 +402,7 @@ gx::Sprite* OknoManager::addLight(gx::Vec2 at, int z, float period) {
 }
 
 void OknoManager::addStarBurst(gx::Vec2 at, int z, float lifeFactor) {
-    const float s = windowMetrics().s;
+    const float s = effectWindow().s;
     gx::ParticleSystem* stars = gx::ParticleSystem::create("partSTAR.plist");
     if (!stars) return;
     stars->setStartSize(stars->getStartSize() * 0.5f * s);
@@ -429,10 +419,10 @@ void OknoManager::createSettings() {
     openKind(WindowKind::Settings);
     playSound(kSettingsSound);
     addText("OPTIONS", fb(0.5f, 0.92f), 1.0f / 1.5f, 52);
-    switchSounds = addSwitch(OptionSwitch::Sounds, switchIsOn(OptionSwitch::Sounds));
-    switchVoice = addSwitch(OptionSwitch::Voice, switchIsOn(OptionSwitch::Voice));
-    switchMusic = addSwitch(OptionSwitch::Music, switchIsOn(OptionSwitch::Music));
-    switchNotifications = addSwitch(OptionSwitch::Notifications, switchIsOn(OptionSwitch::Notifications));
+    switchSounds = addSwitch(OptionSwitch::Sounds);
+    switchVoice = addSwitch(OptionSwitch::Voice);
+    switchMusic = addSwitch(OptionSwitch::Music);
+    switchNotifications = addSwitch(OptionSwitch::Notifications);
     for (OptionSwitch which : {OptionSwitch::Sounds, OptionSwitch::Voice, OptionSwitch::Music}) {
         const gx::MenuItemImage* item = switchItem(which);
         addText(optionSwitch(which).label,
@@ -454,16 +444,15 @@ void OknoManager::createSettings() {
               {0.0f, 0.5f});
     addButton("settings_Terms.png", "settings_Terms.png", fb(0.91f, 0.15f), 52, &OknoManager::settingURLTermsOfUse,
               "settingURLTermsOfUse", kWindowButtonPriority, {1.0f, 0.5f});
-    switchGameInputOff();
 }
 
-gx::MenuItemImage* OknoManager::addSwitch(OptionSwitch which, bool on) {
+gx::MenuItemImage* OknoManager::addSwitch(OptionSwitch which) {
     static constexpr Handler kHandlers[] = {&OknoManager::settingSounds, &OknoManager::settingVoice,
                                             &OknoManager::settingMusic, &OknoManager::settingNotifications};
     static constexpr const char* kNames[] = {"settingSounds", "settingVoice", "settingMusic", "settingNotifications"};
     const auto index = static_cast<size_t>(which);
     const OptionSwitchRow& row = optionSwitch(which);
-    const SwitchImages images = switchImages(on);
+    const SwitchImages images = switchImages(switchIsOn(which));
     return addButton(images.normal, images.pressed, fb(row.fx, row.fy), 52, kHandlers[index], kNames[index]);
 }
 
@@ -522,7 +511,10 @@ void OknoManager::flipOptionSwitch(OptionSwitch which) {
             break;
         case SwitchEffect::StartMusic:
             if (audio && sm->returnMenu()) audio->playMusic(kLobbyMelody, true);
-            if (KorobkaLoad* korobka = sm->returnKorobka()) restartMachineMusic(*korobka);
+            if (KorobkaLoad* korobka = sm->returnKorobka()) {
+                stopMachineMusicChains(*korobka);
+                startMachineMusic();
+            }
             break;
     }
 }
@@ -632,7 +624,7 @@ void OknoManager::createBonusShare(gx::Sprite* sprite) {
     const gx::Vec2 centre = fb(0.5f, 0.58f);
     if (sprite) {
         sprite->setPosition(centre);
-        sprite->setScale(windowMetrics().s);
+        sprite->setScale(effectWindow().s);
         addChild(sprite, 53);
     }
     addLight(centre, 52, 7.0f);

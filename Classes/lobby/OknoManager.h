@@ -114,7 +114,7 @@ public:
 private:
     // The frame of `kind`, then the input off when the kind switches it.
     void openKind(WindowKind kind);
-    Handler handlerOf(CloseHandler close) const;
+    static Handler handlerOf(CloseHandler close);
     void addDimmer();
     void buildFrame(int style, float rectLeft, float rectTop, float rectRight, float rectBottom);
     void buildLampFrame(const LampFrameStyle& style);
@@ -135,7 +135,8 @@ private:
     // "partSTAR.plist" at `at`: its sizes at half the scale, its particles' life times `lifeFactor` of it.
     void addStarBurst(gx::Vec2 at, int z, float lifeFactor);
 
-    gx::MenuItemImage* addSwitch(OptionSwitch which, bool on);
+    // A switch showing its state, at its place in the frame box.
+    gx::MenuItemImage* addSwitch(OptionSwitch which);
     bool switchIsOn(OptionSwitch which) const;
     void flipOptionSwitch(OptionSwitch which);
     void storeSwitch(OptionSwitch which, bool on) const;
