@@ -1,5 +1,11 @@
 #include "MachineTest.h"
 
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/FileUtils.h"
+#include "engine/PropertyList.h"
 #include "machine/GameManager.h"
 #include "shell/GoldManager.h"
 #include "shell/HelloWorld.h"
@@ -16,8 +22,32 @@ constexpr int kBuildFrames = 60;
 }  // namespace
 
 void MachineTest::SetUp() {
-    EconomyTest::SetUp();
+    shell::test::ShellTest::SetUp();
+    usePackage();
+    launch();
     gx::setPlatform(&draws);
+}
+
+void MachineTest::usePackage() { gx::FileUtils::instance().setPackageDirectory(SLOTS_ASSETS_DIR); }
+
+void MachineTest::relaunchOnEditedPackage(int machine, const std::function<void(gx::ValueMap& entry)>& edit) {
+    const std::filesystem::path package = std::filesystem::path(writableDir()) / "edited_package";
+    std::filesystem::create_directories(package);
+    for (const auto& file : std::filesystem::directory_iterator(SLOTS_ASSETS_DIR)) {
+        if (file.path().filename() != "settings.plist") {
+            std::filesystem::create_symlink(file.path(), package / file.path().filename());
+        }
+    }
+    std::optional<gx::Value> settings = gx::PropertyList::read(std::string(SLOTS_ASSETS_DIR) + "settings.plist");
+    ASSERT_TRUE(settings.has_value());
+    gx::ValueMap machines = std::move(*settings).takeDict();
+    gx::Value& entry = machines[std::to_string(machine)];
+    gx::ValueMap fields = std::move(entry).takeDict();
+    edit(fields);
+    entry = gx::Value::dict(std::move(fields));
+    ASSERT_TRUE(gx::PropertyList::write(machines, (package / "settings.plist").string()));
+    gx::FileUtils::instance().setPackageDirectory(package.string() + "/");
+    relaunchGame();
 }
 
 const KorobkaConfig& MachineTest::openConfig(int number) {
