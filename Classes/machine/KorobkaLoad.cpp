@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "machine/BigWinManager.h"
+#include "machine/BtnLineManager.h"
 #include "machine/GameManager.h"
 #include "machine/LinesManager.h"
 #include "machine/PodshetWin.h"
@@ -38,6 +39,7 @@ void KorobkaLoad::initKorobka() {
     takeGiftFreeSpins();
     makePaylines();
     if (GoldManager* gold = SM::shared()->returnGoldM()) gold->initGoldManagerSlot();
+    offTouchMenu();
     initElemKorobka();
 }
 
@@ -46,6 +48,10 @@ void KorobkaLoad::initElemKorobka() {
     addChild(bigWinLayer, kBigWinZ);
     SM::shared()->crBW(bigWinLayer);
     generator->openKorobka(machineNumber);
+    lineMarkers = BtnLineManager::create();
+    lineMarkers->initBtnLine(this);
+    addChild(lineMarkers);
+    onTouchMenu();
 }
 
 void KorobkaLoad::readMachineDictionary() {
@@ -89,11 +95,16 @@ void KorobkaLoad::makePaylines() {
     paylines = LinesManager::create();
     addChild(paylines);
     SM::shared()->crLine(paylines);
-    paylines->initWinLengths(evaluator->lineCount);
+    paylines->initLinesManager(machineDictionary, this);
     paylines->slots = slots;
     paylines->evaluator = evaluator;
 }
 
-void KorobkaLoad::onTouchMenu() {}
+void KorobkaLoad::onTouchMenu() {
+    if (lineMarkers) lineMarkers->enabled = true;
+}
 
-void KorobkaLoad::offTouchMenu() {}
+// The first call comes before the second half of the build has made the line markers.
+void KorobkaLoad::offTouchMenu() {
+    if (lineMarkers) lineMarkers->enabled = false;
+}

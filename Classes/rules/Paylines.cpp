@@ -52,8 +52,8 @@ PaylineDrawing paylineDrawing(std::string_view set, int lineCount) {
     const size_t count = static_cast<size_t>(std::max(lineCount, 0));
     drawing.lines.resize(count);
     if (texts.size() < count) {
-        drawing.notes.push_back(formatLine("\"line_setting\" draws %zu of %zu lines; lines %zu to %zu stay empty",
-                                           texts.size(), count, texts.size() + 1, count));
+        drawing.notes.push_back(
+            formatLine("\"line_setting\" draws %zu of %zu lines; the others stay empty", texts.size(), count));
     }
     for (size_t i = 0; i < count && i < texts.size(); ++i) {
         const std::vector<PaylinePoint> points = readPoints(texts[i]);

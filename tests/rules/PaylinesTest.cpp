@@ -62,8 +62,8 @@ TEST(Paylines, ShortOrBrokenLineTextsLeaveEmptyLinesAndSaySo) {
         std::vector<std::string> notes;
     };
     const Case cases[] = {
-        {"", 2, {0, 0}, {"\"line_setting\" draws 0 of 2 lines; lines 1 to 2 stay empty"}},
-        {"0,0 10,0", 3, {1, 0, 0}, {"\"line_setting\" draws 1 of 3 lines; lines 2 to 3 stay empty"}},
+        {"", 2, {0, 0}, {"\"line_setting\" draws 0 of 2 lines; the others stay empty"}},
+        {"0,0 10,0", 3, {1, 0, 0}, {"\"line_setting\" draws 1 of 3 lines; the others stay empty"}},
         {"0,0 10,0#5,5", 2, {1, 0}, {"\"line_setting\" gives line 2 1 point(s); it stays empty"}},
         {"0,0 0,0 10,0", 1, {1}, {"\"line_setting\" line 1: points 1 and 2 coincide; no segment"}},
     };
