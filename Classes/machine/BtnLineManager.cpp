@@ -48,7 +48,8 @@ gx::MenuItemSprite* BtnLineManager::addMarker(KorobkaLoad* scene, int line, cons
     const MarkerPlace at = lineMarkerPlace(place.asString(), sm->returnWinSizeWidth(), sm->returnWinSizeHeight(), s);
     // The pressed look is the normal picture itself: pressing changes nothing.
     gx::Sprite* picture = gx::Sprite::createWithSpriteFrameName(lineMarkerFrame(machineName_, line, line));
-    gx::MenuItemSprite* item = gx::MenuItemSprite::create(picture, picture, [this](gx::MenuItem* sender) { btn_line(sender); });
+    gx::MenuItemSprite* item =
+        gx::MenuItemSprite::create(picture, picture, [this](gx::MenuItem* sender) { btn_line(sender); });
     item->setTag(kMarkerTagBase + line);
     item->setScale(s);
     item->setAnchorPoint(gx::Vec2{0.5f, 0.5f});
@@ -62,7 +63,9 @@ gx::MenuItemSprite* BtnLineManager::addMarker(KorobkaLoad* scene, int line, cons
 void BtnLineManager::btn_line(gx::MenuItem* item) {
     if (!enabled || spinRuns()) return;
     if (AudioManager* audio = SM::shared()->returnAudio()) audio->playSound(kSelectSound);
-    if (GameManager* evaluator = SM::shared()->returnGM()) evaluator->set_line_kol(item->getTag() - kMarkerTagBase, true);
+    if (GameManager* evaluator = SM::shared()->returnGM()) {
+        evaluator->set_line_kol(item->getTag() - kMarkerTagBase, true);
+    }
 }
 
 void BtnLineManager::btn_line_o(int n) {

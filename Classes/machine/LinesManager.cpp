@@ -26,7 +26,6 @@ constexpr double kLineSeconds = 1.0;
 constexpr double kSpecialSeconds = 3.0;
 constexpr double kBonusMelodyDelay = 0.5;
 constexpr float kSegmentHeight = 6.0f;
-// Each side of a line's frame keeps 2 pixels when the segment stretches.
 constexpr float kCapInset = 2.0f;
 constexpr int kHighlightTagBase = 600;
 
@@ -34,6 +33,18 @@ gx::Action* after(double seconds, std::function<void()> step, int tag = gx::kInv
     gx::Action* action = gx::Sequence::create(gx::DelayTime::create(seconds), gx::CallFunc::create(std::move(step)));
     action->setTag(tag);
     return action;
+}
+
+// A stretch of a line: its frame keeps 2 pixels on each side and stretches in between.
+gx::Scale9Sprite* segmentSprite(const std::string& frameName, const PaylineSegment& segment) {
+    gx::Scale9Sprite* piece = gx::Scale9Sprite::createWithSpriteFrameName(frameName);
+    const gx::Size frame = piece->getOriginalSize();
+    piece->setCapInsets(gx::Rect{kCapInset, kCapInset, frame.width - 2 * kCapInset, frame.height - 2 * kCapInset});
+    piece->setPreferredSize(gx::Size{segment.width, kSegmentHeight});
+    piece->setAnchorPoint(gx::Vec2{segment.anchorX, 0.5f});
+    piece->setPosition(static_cast<float>(segment.from.x), static_cast<float>(segment.from.y));
+    piece->setRotation(segment.rotation);
+    return piece;
 }
 
 }  // namespace
@@ -69,17 +80,13 @@ void LinesManager::drawLines(const gx::Value& lineSetting, gx::Node* scene) {
         const std::string number = std::to_string(i + 1);
         gx::Node* node = gx::Node::create();
         for (const PaylineSegment& segment : drawing.lines[static_cast<size_t>(i)]) {
-            gx::Scale9Sprite* piece = gx::Scale9Sprite::createWithSpriteFrameName("Line" + number + ".png");
-            const gx::Size frame = piece->getOriginalSize();
-            piece->setCapInsets(gx::Rect{kCapInset, kCapInset, frame.width - 2 * kCapInset, frame.height - 2 * kCapInset});
-            piece->setPreferredSize(gx::Size{segment.width, kSegmentHeight});
-            piece->setAnchorPoint(gx::Vec2{segment.anchorX, 0.5f});
-            piece->setPosition(static_cast<float>(segment.from.x), static_cast<float>(segment.from.y));
-            piece->setRotation(segment.rotation);
-            node->addChild(piece, kSegmentZ);
+            node->addChild(segmentSprite("Line" + number + ".png", segment), kSegmentZ);
         }
+        // Without any "line_setting" the drawing's note has said so once already.
         const gx::Value& height = lineSetting.at("pos_y_" + number);
-        if (height.isNone()) gx::log("\"line_setting\" has no \"pos_y_%s\"; line %s stands at height 0", number.c_str(), number.c_str());
+        if (height.isNone() && lineSetting.isDict()) {
+            gx::log("\"line_setting\" has no \"pos_y_%s\"; line %s stands at height 0", number.c_str(), number.c_str());
+        }
         const PaylinePlace place = paylinePlace(w, h, height.asDouble());
         node->setPosition(place.x, place.y);
         node->setScale(s);
@@ -135,8 +142,9 @@ void LinesManager::otobLines2() {
         }, kShowTag));
         return;
     }
-    const ShowEnd end = evaluator ? showEnd(evaluator->freeSpinsWon, evaluator->bonusWon, evaluator->scatterCount, group_)
-                                  : ShowEnd::Now;
+    const ShowEnd end = evaluator
+                            ? showEnd(evaluator->freeSpinsWon, evaluator->bonusWon, evaluator->scatterCount, group_)
+                            : ShowEnd::Now;
     if (end == ShowEnd::Now) {
         handBack();
         return;

@@ -61,18 +61,6 @@ protected:
         for (int line : markerLines) names.push_back(lineMarkerFrame("davar_irezov", line, activeLines));
         return names;
     }
-    static std::vector<int> lines1To(int n) {
-        std::vector<int> numbers;
-        for (int line = 1; line <= n; ++line) numbers.push_back(line);
-        return numbers;
-    }
-    std::vector<int> visibleLines() const {
-        std::vector<int> shown;
-        for (size_t i = 0; i < lines->lineNodes.size(); ++i) {
-            if (lines->lineNodes[i]->isVisible()) shown.push_back(static_cast<int>(i) + 1);
-        }
-        return shown;
-    }
     static int selectSounds() {
         int count = 0;
         for (const std::string& line : gx::AudioEngine::instance().recorded()) {
@@ -103,11 +91,12 @@ TEST_F(LineMarkersFlow, EveryLineGetsAnActiveMarkerBesideTheReelsAboveTheBigWinL
         EXPECT_EQ(menu->getPosition(), (gx::Vec2{0.0f, 0.0f}));
     }
     const auto& children = machineScene->getChildren();
-    const auto celebration =
-        std::find_if(children.begin(), children.end(), [this](const auto& child) { return child.get() == static_cast<gx::Node*>(bigWin); });
+    const gx::Node* celebration = bigWin;
+    const auto bigWinAt = std::find_if(children.begin(), children.end(),
+                                       [celebration](const auto& child) { return child.get() == celebration; });
     const auto firstMenu = std::find_if(children.begin(), children.end(),
                                         [](const auto& child) { return std::string(child->typeName()) == "Menu"; });
-    EXPECT_LT(celebration, firstMenu) << "drawn over the big-win layer";
+    EXPECT_LT(bigWinAt, firstMenu) << "drawn over the big-win layer";
 }
 
 TEST_F(LineMarkersFlow, ATapOnAMarkerMakesThatManyLinesActive) {

@@ -7,6 +7,7 @@
 #include "engine/FileUtils.h"
 #include "engine/PropertyList.h"
 #include "machine/GameManager.h"
+#include "machine/LinesManager.h"
 #include "shell/GoldManager.h"
 #include "shell/HelloWorld.h"
 #include "shell/ParseManagerPlus.h"
@@ -87,6 +88,20 @@ void MachineTest::closeKorobka() {
 }
 
 void MachineTest::endScriptedStart() { UserSettings::shared()->setBoolForKey("USER_SETTING_1", false); }
+
+std::vector<int> MachineTest::visibleLines() const {
+    std::vector<int> shown;
+    for (size_t i = 0; i < lines->lineNodes.size(); ++i) {
+        if (lines->lineNodes[i]->isVisible()) shown.push_back(static_cast<int>(i) + 1);
+    }
+    return shown;
+}
+
+std::vector<int> MachineTest::lines1To(int n) {
+    std::vector<int> numbers;
+    for (int line = 1; line <= n; ++line) numbers.push_back(line);
+    return numbers;
+}
 
 void MachineTest::paidSpin() {
     gold->Gold_minus();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "ScriptedPlatform.h"
 #include "engine/Value.h"
@@ -34,6 +35,9 @@ protected:
     void endScriptedStart();
     // A paid spin as the spin button starts it: the stake, then the grid and its count.
     void paidSpin();
+    // The numbers of the paylines drawn now, and the numbers 1 to n.
+    std::vector<int> visibleLines() const;
+    static std::vector<int> lines1To(int n);
 
     ScriptedPlatform draws;
     KorobkaLoad* machineScene = nullptr;

@@ -83,13 +83,6 @@ protected:
     // Seconds of frames of 1/60 s.
     void run(double seconds) { frames(static_cast<int>(std::lround(seconds * 60.0))); }
 
-    std::vector<int> visibleLines() const {
-        std::vector<int> shown;
-        for (size_t i = 0; i < lines->lineNodes.size(); ++i) {
-            if (lines->lineNodes[i]->isVisible()) shown.push_back(static_cast<int>(i) + 1);
-        }
-        return shown;
-    }
     // The landed cells not at rest (a highlight runs on them or has its pieces on them), reel by reel.
     std::vector<Cell> litCells() const {
         std::vector<Cell> lit;
@@ -111,11 +104,6 @@ protected:
         }
         return names;
     }
-    std::vector<int> lines1To(int n) const {
-        std::vector<int> numbers;
-        for (int line = 1; line <= n; ++line) numbers.push_back(line);
-        return numbers;
-    }
 
     // What the player sees at one moment of a show.
     struct Moment {
@@ -126,8 +114,6 @@ protected:
     };
     Moment now() const { return Moment{visibleLines(), litCells(), sounds()}; }
 };
-
-void PrintTo(const std::pair<int, int>& cell, std::ostream* out) { *out << "(" << cell.first << "," << cell.second << ")"; }
 
 TEST_F(PaylinesFlow, TheMachineOpensWithItsLinesDrawnFromThePackageAndHidden) {
     open(1);
@@ -220,7 +206,8 @@ TEST_F(PaylinesFlow, TheRealSpinOfAScriptedStartGridShowsItsLines) {
         shown.insert(shown.end(), visible.begin(), visible.end());
     }
     EXPECT_EQ(shown, (std::vector<int>{1, 3, 6})) << "four 8s from the right on line 1, then lines 3 and 6";
-    EXPECT_EQ(sounds(), (std::vector<std::string>{"Slots_line_win1.wav", "Slots_line_win2.wav", "Slots_line_win3.wav"}));
+    EXPECT_EQ(sounds(),
+              (std::vector<std::string>{"Slots_line_win1.wav", "Slots_line_win2.wav", "Slots_line_win3.wav"}));
     EXPECT_FALSE(lines->showRunning);
 }
 

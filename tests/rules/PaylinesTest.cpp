@@ -105,7 +105,8 @@ TEST(Paylines, TheShowTakesTheWinningLinesInOrder) {
     right[6] = 4;
     left[10] = 5;
     std::vector<int> shown;
-    for (std::optional<int> line = nextWinningLine(left, right, 0); line; line = nextWinningLine(left, right, *line + 1)) {
+    for (std::optional<int> line = nextWinningLine(left, right, 0); line;
+         line = nextWinningLine(left, right, *line + 1)) {
         shown.push_back(*line);
     }
     EXPECT_EQ(shown, (std::vector<int>{1, 6, 10}));
