@@ -1,6 +1,7 @@
 #include "shell/ParseManager.h"
 
 #include "engine/Log.h"
+#include "machine/SlotsGame.h"
 #include "rules/BonusTimer.h"
 #include "rules/SaveRecord.h"
 #include "shell/BoostCharms.h"
@@ -31,6 +32,14 @@ void refreshBalanceLabels(const SaveEvent&) {
     if (GoldManager* gold = SM::shared()->returnGoldM()) gold->Gold_plus_label();
 }
 
+// The spin is saved: the open machine's reels may stop.
+void letReelsStop(const SaveEvent&) {
+    SlotsGame* slots = SM::shared()->returnSlots();
+    if (!slots) return;
+    gx::log("ЗАшЕЛ");
+    slots->endConnectParse();
+}
+
 void turnPaidWheel(const SaveEvent& event) {
     if (ParseManagerPlus* parsePlus = SM::shared()->returnPrPlus()) parsePlus->otvetInAppMegaBonus(event.type);
 }
@@ -55,6 +64,7 @@ ParseManager::~ParseManager() { SM::forget(this); }
 
 bool ParseManager::init() {
     continuations_[SaveType::ShopPackage] = [this](const SaveEvent& event) { otvetMagazin(event.coinChange); };
+    continuations_[SaveType::Spin] = letReelsStop;
     continuations_[SaveType::SocialReward] = refreshBalanceLabels;
     for (int type : {SaveType::SilverWheel, SaveType::GoldWheel, SaveType::PlatinumWheel}) {
         continuations_[type] = turnPaidWheel;

@@ -46,12 +46,15 @@ TEST_F(MachineBuild, HalfASecondAfterTheParseTheMachineBuildsAndLinksItsSpinObje
     EXPECT_EQ(SM::shared()->returnGM(), nullptr);
     frames(2);
 
-    EXPECT_EQ(childrenOf(korobka), (std::vector<std::pair<std::string, int>>{{"SlotsGame", -9},
-                                                                               {"GameManager", 0},
-                                                                               {"RandomSymbol", 0},
-                                                                               {"PodshetWin", 0},
-                                                                               {"LinesManager", 0},
-                                                                               {"BigWinManager", 15}}));
+    // Five reels of five sprites each over the reel controller.
+    std::vector<std::pair<std::string, int>> built{{"SlotsGame", -9}};
+    built.insert(built.end(), 25, {"SymbolSlots", -8});
+    built.insert(built.end(), {{"GameManager", 0},
+                               {"RandomSymbol", 0},
+                               {"PodshetWin", 0},
+                               {"LinesManager", 0},
+                               {"BigWinManager", 15}});
+    EXPECT_EQ(childrenOf(korobka), built);
     SM* sm = SM::shared();
     EXPECT_EQ(sm->returnSlots(), korobka->slots);
     EXPECT_EQ(sm->returnGM(), korobka->evaluator);
