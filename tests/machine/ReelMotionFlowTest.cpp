@@ -49,6 +49,7 @@ TEST_F(ReelMotionFlow, EachReelStartsStopsAndBouncesOnItsFrame) {
         {"plain machine", 1, &kNothing, kNoHurry, {12, 12, 12, 12}, 20, 28, 12},
         {"hurried at the tap", 1, &kNothing, 0, {3, 3, 3, 3}, 4, 9, 1},
         {"machine 7, a scatter on reel 1", 7, &kScatterOnReelOne, kNoHurry, {72, 72, 72, 12}, 20, 28, 12},
+        {"machine 7, a scatter on reel 1, hurried at the tap", 7, &kScatterOnReelOne, 0, {3, 3, 3, 3}, 4, 9, 1},
         {"machine 7, hurried a third of a second into the first 1.2 s wait", 7, &kScatterOnReelOne,
          kFirstRelease + 20, {23, 3, 3, 3}, 4, 28, 1},
     };
