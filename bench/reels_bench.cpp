@@ -82,13 +82,9 @@ private:
     KorobkaLoad* korobka_ = nullptr;
 };
 
-void addStarCurtain(OpenMachine& machine, bool withEffect) {
-    if (withEffect) EffectFreeSpinStar::createFreeSpinStar(&machine.scene());
-}
-
 void BM_SpinningReelsFrame(benchmark::State& state) {
     OpenMachine machine;
-    addStarCurtain(machine, state.range(0) != 0);
+    if (state.range(0) != 0) EffectFreeSpinStar::createFreeSpinStar(&machine.scene());
     SM::shared()->returnParse()->setSaveContinuation(SaveType::Spin, nullptr);
     machine.scene().StartGameInput();
     runFramesUntil([&] { return machine.slots().spinning; }, "the reels did not start spinning");

@@ -108,11 +108,12 @@ int SlotsGame::randomSymbol() const {
 void SlotsGame::StartGame() {
     assert(evaluator && "the machine's build links the evaluator");
     SM* sm = SM::shared();
+    KorobkaLoad* scene = machineScene();
     if (AudioManager* sound = audio()) sound->stopMusic();
-    if (KorobkaLoad* scene = machineScene()) scene->stopActionByTag(KorobkaLoad::kMusicTag);
+    if (scene) scene->stopActionByTag(KorobkaLoad::kMusicTag);
     playSpinLoop();
     BoostCharms::shared()->startGame();
-    if (KorobkaLoad* scene = machineScene()) scene->setEnableAnimBtnDouble(false);
+    if (scene) scene->setEnableAnimBtnDouble(false);
 
     busy = true;
     releasedReels = stoppedReels = 0;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -20,7 +19,6 @@
 #include "rules/LevelRules.h"
 #include "shell/GoldManager.h"
 #include "shell/LevelManager.h"
-#include "shell/SM.h"
 #include "shell/UserSettings.h"
 
 namespace machine_test {

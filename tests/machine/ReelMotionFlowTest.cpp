@@ -6,18 +6,13 @@
 
 #include "ReelsTest.h"
 #include "engine/AudioEngine.h"
-#include "engine/Director.h"
-#include "machine/GameManager.h"
 #include "machine/KorobkaLoad.h"
-#include "machine/PodshetWin.h"
 #include "machine/SlotsGame.h"
 #include "machine/SymbolSlots.h"
 #include "rules/ReelMotion.h"
 #include "rules/SaveType.h"
 #include "shell/AppDelegate.h"
-#include "shell/GoldManager.h"
 #include "shell/ParseManager.h"
-#include "shell/UserSettings.h"
 
 namespace machine_test {
 namespace {

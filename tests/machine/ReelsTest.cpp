@@ -7,7 +7,6 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "machine/GameManager.h"
-#include "machine/PodshetWin.h"
 #include "machine/SlotsGame.h"
 #include "machine/SymbolSlots.h"
 #include "rules/ConfigText.h"
