@@ -1,8 +1,17 @@
 #include "machine/BigWinManager.h"
 
+#include "engine/Actions.h"
+#include "machine/SlotsGame.h"
+
 #include "rules/PayTable.h"
 #include "shell/GoldManager.h"
 #include "shell/SM.h"
+
+namespace {
+
+constexpr float kSequenceAfterClose = 0.2f;
+
+}  // namespace
 
 BigWinManager* BigWinManager::create() { return make<BigWinManager>(); }
 
@@ -23,4 +32,16 @@ void BigWinManager::is_big_win(int64_t win) {
         case Celebration::None:
             break;
     }
+}
+
+// The celebrations play here, one every 5.5 s while flags are pending, until a touch or the last one closes
+// the show; until they are built the show closes at once.
+void BigWinManager::openBigWinManager() { closeBigWinManager(); }
+
+void BigWinManager::closeBigWinManager() {
+    fiveOfAKind = bigWin = megaWin = brilliantWin = false;
+    SlotsGame* slots = SM::shared()->returnSlots();
+    if (!slots) return;
+    slots->runAction(gx::Sequence::create(gx::DelayTime::create(kSequenceAfterClose),
+                                          gx::CallFunc::create([slots] { slots->stopGameEffect(); })));
 }

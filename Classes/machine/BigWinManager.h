@@ -5,7 +5,8 @@
 #include "engine/Node.h"
 
 // The win-celebration layer of the open machine: one flag per celebration, set by the spin's evaluation and
-// win count and cleared as the show plays them.
+// win count and cleared as the show plays them. The show hands play back to the reel controller's end-of-spin
+// sequence when it closes.
 class BigWinManager : public gx::Node {
 public:
     static BigWinManager* create();
@@ -17,6 +18,10 @@ public:
     void is_big_win(int64_t win);
     // A celebration is pending.
     bool isEnbledWin() const { return fiveOfAKind || bigWin || megaWin || brilliantWin; }
+    // The big-win step of the end-of-spin sequence: the pending celebrations play, then the show closes.
+    void openBigWinManager();
+    // The show ends: no celebration stays pending, and 0.2 s later the end-of-spin sequence goes on.
+    void closeBigWinManager();
 
     bool bigWin = false;
     bool megaWin = false;

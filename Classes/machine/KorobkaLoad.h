@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/LabelBMFont.h"
 #include "engine/Layer.h"
+#include "engine/Sprite.h"
 #include "engine/Value.h"
 
 class BigWinManager;
@@ -17,11 +19,15 @@ class SlotsGame;
 // The screen and controller of one open machine, added by the root layer at z-order 0 while the machine is
 // open. The root layer creates it and has the machine's keys parsed; 0.5 s after the parse ParseManagerPlus
 // has it build itself (initKorobka). So far the build makes the objects of the spin: the reel
-// controller, the evaluator, the generator, the win count, the payline layer with its drawn lines and the
-// celebration layer, each registered in SM and linked to the others, and the line markers; the screen's
-// panels, labels and buttons join the same steps with the machine's own code.
+// controller, the evaluator, the generator, the win count, the reels, the payline layer with its drawn lines
+// and the celebration layer, each registered in SM and linked to the others, and the line markers; the
+// screen's panels, labels and buttons join the same steps with the machine's own code. It starts the spins
+// and takes play back from the windows.
 class KorobkaLoad : public gx::Layer {
 public:
+    // The action of the scene that plays the machine's music again.
+    static constexpr int kMusicTag = 12345;
+
     static KorobkaLoad* create(int machineNumber, int giftFreeSpins);
     ~KorobkaLoad() override;
     using gx::Layer::init;
@@ -29,7 +35,8 @@ public:
     const char* typeName() const override { return "KorobkaLoad"; }
 
     // The build, in its order: reel controller, evaluator, generator and win count, linked; the gift
-    // free spins; the paylines and the machine's bets; the machine's input off; then initElemKorobka.
+    // free spins; the reels and their frame update; the paylines and the machine's bets; the machine's input
+    // off; then initElemKorobka.
     void initKorobka();
     // The second half of the build: the celebration layer, the generator opens on the machine, the line
     // markers; then the machine's input on.
@@ -40,6 +47,35 @@ public:
     void offTouchMenu();
     // The machine's options button: the options window.
     void openOknoSettings();
+
+    // Runs the reel controller's frame step once a frame; the elapsed time is ignored.
+    void update(float dt) override;
+
+    // A paid spin from the spin button: the machine's spin sound, then the stake, the outcome and the reels,
+    // or the need-coins window when the balance does not cover the total bet.
+    void StartGameInput();
+    // The next auto spin (false) or free spin (true); a free spin takes no stake and ends auto spin.
+    void StartGameAuto(bool freeSpin);
+    // The machine's melody once, and again every 14 s.
+    void BoxMusic();
+    // BoxMusic after `delay` seconds, in place of any run of it still scheduled.
+    void scheduleBoxMusic(float delay);
+    // The double-up button's glow and animation, shown or hidden; the button itself stays tappable.
+    void setEnableAnimBtnDouble(bool enable);
+    // The free-spin panel slides in and fades in, or slides out and fades out.
+    void setPosScatterPanel(bool show);
+    // The free-spin panel's count.
+    void setFreeSpintLabel(int count);
+    // The level-up step: the level-up window opens; its close calls closeOknoLevelUp.
+    void initOknoLevelUp();
+    // The level-up window closed: the end-of-spin sequence goes on.
+    void closeOknoLevelUp();
+    // A free-spin series ended: the star curtain goes and the series' result window opens with its win.
+    void initOknoWinGoldScatter();
+    // The bonus step with the number of bonus symbols (3, 4 or 5).
+    void openBonusGame(int bonusSymbols);
+    // The balance does not cover the stake: the spin is over and the need-coins window opens.
+    void initOknoNeedGold();
 
     int machineNumber = 0;
     // Free spins given at creation; every caller passes 0.
@@ -53,6 +89,15 @@ public:
     // package has none), and its "name": the prefix of the machine's frames, sounds and animations.
     gx::Value machineDictionary;
     std::string machineName;
+    // A bonus game runs, from its start until its result window closes.
+    bool bonusRunning = false;
+    // The double-up button's glow and animation, and the free-spin panel with its caption and count; null
+    // until the scene's build makes them.
+    gx::Sprite* doubleGlow = nullptr;
+    gx::Sprite* doubleAnim = nullptr;
+    gx::Sprite* freeSpinPanel = nullptr;
+    gx::LabelBMFont* freeSpinCaption = nullptr;
+    gx::LabelBMFont* freeSpinCountLabel = nullptr;
 
     // The machine's objects, children of this scene, null until the build has made them.
     SlotsGame* slots = nullptr;
@@ -67,5 +112,8 @@ private:
     void readMachineDictionary();
     void makeSpinObjects();
     void takeGiftFreeSpins();
+    void makeReels();
     void makePaylines();
+    // The stake is taken (or not) already: the outcome, then the reels.
+    void playSpin();
 };

@@ -1,6 +1,7 @@
 #include "shell/ParseManager.h"
 
 #include "engine/Log.h"
+#include "machine/SlotsGame.h"
 #include "rules/BonusTimer.h"
 #include "rules/SaveRecord.h"
 #include "shell/BoostCharms.h"
@@ -29,6 +30,14 @@ NativeCallListener* java() { return NativeCallListener::getListener(); }
 
 void refreshBalanceLabels(const SaveEvent&) {
     if (GoldManager* gold = SM::shared()->returnGoldM()) gold->Gold_plus_label();
+}
+
+// The spin is saved: the open machine's reels may stop.
+void letReelsStop(const SaveEvent&) {
+    SlotsGame* slots = SM::shared()->returnSlots();
+    if (!slots) return;
+    gx::log("ЗАшЕЛ");
+    slots->endConnectParse();
 }
 
 void turnPaidWheel(const SaveEvent& event) {
@@ -61,6 +70,7 @@ ParseManager::~ParseManager() { SM::forget(this); }
 
 bool ParseManager::init() {
     continuations_[SaveType::ShopPackage] = [this](const SaveEvent& event) { otvetMagazin(event.coinChange); };
+    continuations_[SaveType::Spin] = letReelsStop;
     continuations_[SaveType::SocialReward] = refreshBalanceLabels;
     for (int type : {SaveType::SilverWheel, SaveType::GoldWheel, SaveType::PlatinumWheel}) {
         continuations_[type] = turnPaidWheel;

@@ -47,11 +47,15 @@ TEST_F(MachineBuild, HalfASecondAfterTheParseTheMachineBuildsAndLinksItsSpinObje
     EXPECT_EQ(SM::shared()->returnGM(), nullptr);
     frames(2);
 
-    // In drawing order: the nodes of the spin, the 25 paylines over the reels, the celebration layer with the
-    // 25 line markers above it, the highlight layer.
-    std::vector<std::pair<std::string, int>> expected = {{"SlotsGame", -9},   {"GameManager", 0},
-                                                         {"RandomSymbol", 0}, {"PodshetWin", 0},
-                                                         {"LinesManager", 0}, {"BtnLineManager", 0}};
+    // In drawing order: the reel controller with its five reels of five sprites, the nodes of the spin, the 25
+    // paylines over the reels, the celebration layer with the 25 line markers above it, the highlight layer.
+    std::vector<std::pair<std::string, int>> expected{{"SlotsGame", -9}};
+    expected.insert(expected.end(), 25, {"SymbolSlots", -8});
+    expected.insert(expected.end(), {{"GameManager", 0},
+                                     {"RandomSymbol", 0},
+                                     {"PodshetWin", 0},
+                                     {"LinesManager", 0},
+                                     {"BtnLineManager", 0}});
     expected.insert(expected.end(), 25, {"Node", 6});
     expected.emplace_back("BigWinManager", 15);
     expected.insert(expected.end(), 25, {"Menu", 15});
