@@ -30,6 +30,8 @@ bool MenuItemImage::init(const std::string& normal, const std::string& selected,
 
 void MenuItemImage::setNormalImageName(const std::string& name) { setNormalImage(imageNamed(name)); }
 
+void MenuItemImage::setSelectedImageName(const std::string& name) { setSelectedImage(imageNamed(name)); }
+
 Node* MenuItemImage::imageNamed(const std::string& name) {
     if (name.empty()) return nullptr;
     if (SpriteFrameCache::instance().hasSpriteFrame(name)) return Sprite::createWithSpriteFrameName(name);

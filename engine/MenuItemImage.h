@@ -17,8 +17,9 @@ public:
                                  const std::string& disabled, MenuCallback callback = {});
     bool init(const std::string& normal, const std::string& selected, const std::string& disabled,
               MenuCallback callback);
-    // Replaces the normal image by the one named.
+    // Replace the normal or the selected image by the one named.
     void setNormalImageName(const std::string& name);
+    void setSelectedImageName(const std::string& name);
 
     const char* typeName() const override { return "MenuItemImage"; }
 

@@ -626,6 +626,10 @@ SIZES = {
     "Double_rubashka.png": (150, 210), "ramka_tyanuchka.png": (200, 200), "pay_table_bg_2.png": (256, 256),
     "Corner_Decor_Horizontal.png": (160, 60), "Corner_Decor_Vertikal.png": (60, 160),
     "coming_soon_ikon.PNG": (250, 300),
+    # The options window: the switches' row, its dividers, the rate button and the three link captions.
+    "GIFT_Yellow_razdel.png": (600, 6), "settings_RateBT_Normal.png": (180, 70),
+    "settings_RateBT_Active.png": (180, 70), "settings_Rewards.png": (300, 34), "settings_privacy.png": (260, 34),
+    "settings_Terms.png": (260, 34),
 }
 
 # (start of the name, size), the first that matches.

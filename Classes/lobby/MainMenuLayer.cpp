@@ -7,6 +7,7 @@
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/TextureCache.h"
+#include "lobby/OknoManager.h"
 #include "rules/LevelRules.h"
 #include "shell/AudioManager.h"
 #include "shell/GoldManager.h"
@@ -104,6 +105,7 @@ void MainMenuLayer::addOptionsButton() {
         textButtonImage("BTN_Sett_bg_1.png", "BTN_Setting_Txt_1.png", textScaleX),
         textButtonImage("BTN_Sett_bg_2.png", "BTN_Setting_Txt_2.png", textScaleX),
         [this](gx::MenuItem*) { openSettings(); });
+    item->setName("openSettings");
     // The background stretches with the window's width while the text keeps its proportions.
     item->setScaleX(m.sx);
     item->setScaleY(m.s);
@@ -241,4 +243,6 @@ void MainMenuLayer::setMenusEnabled(bool enabled) {
     }
 }
 
-void MainMenuLayer::openSettings() { gx::log("MainMenuLayer: the options window is not built yet; nothing opens"); }
+void MainMenuLayer::openSettings() {
+    if (OknoManager* window = OknoManager::create()) window->createSettings();
+}

@@ -1,6 +1,7 @@
 #include "machine/KorobkaLoad.h"
 
 #include "engine/Log.h"
+#include "lobby/OknoManager.h"
 #include "machine/BigWinManager.h"
 #include "machine/GameManager.h"
 #include "machine/LinesManager.h"
@@ -97,3 +98,7 @@ void KorobkaLoad::makePaylines() {
 void KorobkaLoad::onTouchMenu() {}
 
 void KorobkaLoad::offTouchMenu() {}
+
+void KorobkaLoad::openOknoSettings() {
+    if (OknoManager* window = OknoManager::create()) window->createSettings();
+}

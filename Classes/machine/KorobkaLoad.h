@@ -36,6 +36,8 @@ public:
     // The machine's input on and off; the machine has no buttons of its own yet.
     void onTouchMenu();
     void offTouchMenu();
+    // The machine's options button: the options window.
+    void openOknoSettings();
 
     int machineNumber = 0;
     // Free spins given at creation; every caller passes 0.

@@ -45,6 +45,14 @@ public:
     // The app is back from the background: the remembered music plays again.
     void resumeGame();
 
+    // The three switches as the options window turns them; the keys are the window's to store.
+    bool isSoundOn() const { return soundsOn; }
+    void setSound(bool on) { soundsOn = on; }
+    bool isVoiceOn() const { return voiceOn; }
+    void setVoice(bool on) { voiceOn = on; }
+    bool isMusicOn() const { return musicOn; }
+    void setMusic(bool on) { musicOn = on; }
+
     MusicState getMusicState() const { return musicState; }
     const std::string& getMachineMusic1() const { return machineMusic1; }
     const std::string& getMachineMusic2() const { return machineMusic2; }

@@ -1,6 +1,7 @@
 #include "shell/JavaBridge.h"
 
 #include "engine/Log.h"
+#include "lobby/OknoManager.h"
 #include "rules/MachineNames.h"
 #include "shell/Loader.h"
 #include "shell/ParseManager.h"
@@ -56,10 +57,6 @@ int frontPositionOf(const Loader& loader, const ParseManagerPlus& parsed, int ma
 // Steps that land in parts of the game built on their own: until a target exists its step logs and is
 // skipped, and joining it is the one call in place of the log line.
 void refreshCarouselLabels() { gx::log("JavaBridge: the carousel is not built yet; its labels stay"); }
-
-void openUpdateNotice(const std::string& version) {
-    gx::log("JavaBridge: the update notice is not built yet; version \"%s\" is not shown", version.c_str());
-}
 
 void startFreeWheelSpin() { gx::log("JavaBridge: the prize wheel is not built yet; no free spin starts"); }
 
@@ -150,7 +147,8 @@ void JavaBridge::downloadAtlasError(int position) const {
 std::string JavaBridge::numberToName(int number) const { return machineNameByNumber(number); }
 
 void JavaBridge::openUpdateWindow(const std::string& version) const {
-    if (service(&SM::returnHello, "openUpdateWindow")) openUpdateNotice(version);
+    if (!service(&SM::returnHello, "openUpdateWindow")) return;
+    if (OknoManager* notice = OknoManager::create()) notice->createDangerVersion(version);
 }
 
 void JavaBridge::completeBuyInApp(const std::string& result) const {
@@ -175,7 +173,8 @@ void JavaBridge::iSopenBanner(bool first, bool second, bool /*third*/) const {
 
 void JavaBridge::collectBonusEndRequest(bool collected) const {
     if (!collected) return;
-    if (service(&SM::returnOkno, "collectBonusEndRequest")) startFreeWheelSpin();
+    const OknoManager* window = service(&SM::returnOkno, "collectBonusEndRequest");
+    if (window && window->oknoKind == kPrizeWheelKind) startFreeWheelSpin();
 }
 
 void JavaBridge::completeOfferWall(int coins) const {

@@ -42,6 +42,12 @@ void resumeEndOfSpin() {
     gx::log("ParseManager: the machine's end-of-spin sequence is not built yet; nothing goes on");
 }
 
+void resumeMachineAfterShare() {
+    if (!SM::shared()->returnKorobka()) return;
+    gx::log("ParseManager: the machine's new-machine window and end-of-spin sequence are not built yet; nothing "
+            "goes on");
+}
+
 void showLobbyStartTexts(int position) {
     if (!SM::shared()->returnMenu()) return;
     gx::log("ParseManager: the carousel is not built yet; no label shows its start text (position %d)", position);
@@ -180,6 +186,13 @@ void ParseManager::loginFacebook_request(bool ok) {
 void ParseManager::otvetMagazin(int64_t coins) {
     if (ParseManagerPlus* parsePlus = SM::shared()->returnPrPlus()) parsePlus->otvetSaveInAppComplete(coins);
 }
+
+void ParseManager::shareFB(const std::string& text, const std::string& /*secondText*/) {
+    java()->PostVK(text);
+    resumeMachineAfterShare();
+}
+
+int ParseManager::getSendGiftFriend(const std::string& /*friendId*/) const { return kGiftRefused; }
 
 void ParseManager::getDataParse() {
     recordRead_ = true;

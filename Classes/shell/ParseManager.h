@@ -95,6 +95,14 @@ public:
     void loginFacebook_request(bool ok);
     // The continuation of a coin package's save.
     void otvetMagazin(int64_t coins);
+    // Posts `text` to the social network (the second text is not sent); then an open machine goes on with
+    // its play.
+    void shareFB(const std::string& text, const std::string& secondText);
+    // The daily gift check of a friend: kGiftAllowed when the friend may still get a gift today, else
+    // kGiftRefused. Nothing fills the list of today's gifts, and the check refuses every friend.
+    int getSendGiftFriend(const std::string& friendId) const;
+    static constexpr int kGiftRefused = 100;
+    static constexpr int kGiftAllowed = 101;
 
     // The player is logged in to the social network.
     bool socialLoggedIn = false;

@@ -71,6 +71,8 @@ public:
     void otvetBonusTime(double last, double now, int unused);
     // A local notification in `seconds`, while "notification_settings" is on.
     void PushLocal(int seconds);
+    // The application's version text, which the options window shows.
+    static std::string getVersionApp() { return "1.0.0"; }
 
     GameConfig global;
     KorobkaConfig machine;

@@ -40,7 +40,7 @@ TEST_F(MenuItemImageTest, NamesResolveToFramesThenFilesThenPlaceholders) {
     }
 }
 
-TEST_F(MenuItemImageTest, TapFiresTheCallbackAndTheNormalImageCanBeReplaced) {
+TEST_F(MenuItemImageTest, TapFiresTheCallbackAndTheImagesCanBeReplaced) {
     package.write("ui.plist", sheetPlist(sheetFrame("a.png", "{{0,0},{100,50}}", "{100,50}") +
                                          sheetFrame("b.png", "{{0,50},{60,60}}", "{60,60}")));
     SpriteFrameCache::instance().addSpriteFramesWithFile("ui.plist");
@@ -56,6 +56,9 @@ TEST_F(MenuItemImageTest, TapFiresTheCallbackAndTheNormalImageCanBeReplaced) {
     item->setNormalImageName("b.png");
     EXPECT_EQ(item->getContentSize(), (Size{60.0f, 60.0f}));
     EXPECT_EQ(static_cast<Sprite*>(item->getNormalImage())->getDisplayFrameName(), "b.png");
+    item->setSelectedImageName("a.png");
+    EXPECT_EQ(static_cast<Sprite*>(item->getSelectedImage())->getDisplayFrameName(), "a.png");
+    EXPECT_EQ(item->getContentSize(), (Size{60.0f, 60.0f})) << "the size stays the normal image's";
 }
 
 }  // namespace

@@ -1,0 +1,752 @@
+#include "lobby/OknoManager.h"
+
+#include "engine/LayerColor.h"
+#include "engine/Log.h"
+#include "engine/Menu.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Texture2D.h"
+#include "lobby/MainMenuLayer.h"
+#include "machine/EffectPieces.h"
+#include "machine/EffectStarsMenu.h"
+#include "machine/KorobkaLoad.h"
+#include "machine/SlotsGame.h"
+#include "rules/SharePosts.h"
+#include "shell/AudioManager.h"
+#include "shell/HelloWorld.h"
+#include "shell/LevelManager.h"
+#include "shell/LoaderLayer.h"
+#include "shell/NativeCallListener.h"
+#include "shell/ParseManager.h"
+#include "shell/ParseManagerPlus.h"
+#include "shell/SM.h"
+#include "shell/UserSettings.h"
+
+namespace {
+
+constexpr const char* kTextFont = "FranklinGitikDemi40pt.fnt";
+constexpr const char* kCloseSound = "Menu_btn_close_okno.wav";
+constexpr const char* kSettingsSound = "Menu_btn_settings.wav";
+constexpr const char* kLobbyMelody = "Lobby_melody.mp3";
+constexpr const char* kOkNormal = "OkBtn_normal.png";
+constexpr const char* kOkPressed = "OkBtn_active.png";
+constexpr const char* kAnswerButton = "ok";
+constexpr const char* kCloseButton = "close";
+constexpr int kFrameZ = 50;
+constexpr int kDimmerZ = 1;
+constexpr int kStarsZ = 30;
+constexpr uint8_t kDimmerOpacity = 128;
+// The machine's music plays again every 14 s under this action tag on the machine scene.
+constexpr int kMachineMusicTag = 12345;
+
+void playSound(const char* name) {
+    if (AudioManager* audio = SM::shared()->returnAudio()) audio->playSound(name);
+}
+
+void switchGameInputOff() {
+    if (HelloWorld* root = SM::shared()->returnHello()) root->offTouchGame();
+}
+
+void switchGameInputOn() {
+    if (HelloWorld* root = SM::shared()->returnHello()) root->onTouchGame();
+}
+
+NativeCallListener* java() { return NativeCallListener::getListener(); }
+
+gx::Sprite* placedSprite(const std::string& frame, gx::Vec2 anchor, gx::Vec2 at, float scale) {
+    gx::Sprite* sprite = gx::Sprite::createWithSpriteFrameName(frame);
+    sprite->setAnchorPoint(anchor);
+    sprite->setPosition(at);
+    sprite->setScale(scale);
+    return sprite;
+}
+
+// The machine's music reschedules itself under kMachineMusicTag. Every running chain stops before the music
+// starts again, so turning it on never leaves two chains restarting the track.
+void stopMachineMusicChains(KorobkaLoad& korobka) {
+    while (korobka.getActionByTag(kMachineMusicTag)) korobka.stopActionByTag(kMachineMusicTag);
+}
+
+// Steps that land in parts of the game built on their own: until a target exists its step logs and is
+// skipped, and joining it is the one call in place of the log line.
+void startMachineMusic() { gx::log("OknoManager: the machine's music is not built yet; no machine track starts"); }
+
+void raiseLobbyAdTrigger(int type) {
+    if (!SM::shared()->returnMenu()) return;
+    gx::log("OknoManager: the lobby's ad table is not built yet; trigger %d is not raised", type);
+}
+
+void resumeEndOfSpin() {
+    if (!SM::shared()->returnSlots()) return;
+    gx::log("OknoManager: the machine's end-of-spin sequence is not built yet; nothing goes on");
+}
+
+void handBackBonusWin() {
+    if (!SM::shared()->returnKorobka()) return;
+    gx::log("OknoManager: the machine's bonus-win hand-back is not built yet; nothing goes on");
+}
+
+void showFriendListPanel() { gx::log("OknoManager: the friend list panel is not built yet; the list stays empty"); }
+
+}  // namespace
+
+OknoManager* OknoManager::create() {
+    OknoManager* window = make<OknoManager>();
+    if (!window) gx::log("OknoManager: the window could not be made");
+    return window;
+}
+
+OknoManager::~OknoManager() { SM::forget(this); }
+
+bool OknoManager::init() {
+    if (!gx::Layer::init()) return false;
+    oknoKind = 0;
+    return true;
+}
+
+bool OknoManager::onTouchBegan(gx::Touch* /*touch*/) { return true; }
+
+// ---------------------------------------------------------------------------------------------------------
+// The frame
+
+void OknoManager::createOkno(int z, Handler closeHandler, bool withClose, int frameStyle) {
+    createOkno(0.0f, 0.0f, 0.0f, 0.0f, z, closeHandler, withClose, frameStyle);
+}
+
+void OknoManager::createOkno(float rectLeft, float rectTop, float rectRight, float rectBottom, int z,
+                             Handler closeHandler, bool withClose, int frameStyle) {
+    if (!closeHandler) closeHandler = &OknoManager::closeOkno;
+    const TouchTiers tiers = touchTiersForZ(z);
+    SM* sm = SM::shared();
+    HelloWorld* root = sm->returnHello();
+    if (!root) {
+        gx::log("OknoManager: there is no root layer; the window is not shown");
+        return;
+    }
+    root->addChild(this, z);
+    addDimmer();
+    setTouchPriority(tiers.window);
+    setSwallowsTouches(true);
+    setTouchEnabled(true);
+    buildFrame(frameStyle, rectLeft, rectTop, rectRight, rectBottom);
+    if (withClose && styleHasCloseButton(frameStyle)) addCloseButton(frameStyle, closeHandler, tiers.closeButton);
+    sm->crOkno(this);
+}
+
+void OknoManager::openKind(WindowKind kind) {
+    const WindowKindRow& row = windowKind(kind);
+    setName(row.name);
+    createOkno(row.z, handlerOf(row.close), row.close != CloseHandler::None, row.frameStyle);
+    if (row.inputOff) switchGameInputOff();
+}
+
+OknoManager::Handler OknoManager::handlerOf(CloseHandler close) {
+    switch (close) {
+        case CloseHandler::None:
+        case CloseHandler::CloseOkno:
+            break;
+        case CloseHandler::ConnectToFacebook1:
+            return &OknoManager::closeConnectToFacebook_1;
+        case CloseHandler::DangerLogFacebookTrue:
+            return &OknoManager::closeOknoDangerLogFacebook_true;
+        case CloseHandler::DangerGameCentr:
+            return &OknoManager::closeDangerGameCentr;
+        case CloseHandler::WinBonus:
+            return &OknoManager::closeOknoWinBonus;
+        case CloseHandler::CollectGift:
+            return &OknoManager::closeOknoCollectGift;
+    }
+    return &OknoManager::closeOkno;
+}
+
+void OknoManager::addDimmer() {
+    const EffectWindow m = effectWindow();
+    gx::LayerColor* dimmer = gx::LayerColor::create(gx::Color4B{0, 0, 0, kDimmerOpacity}, m.w, m.h);
+    addChild(dimmer, kDimmerZ);
+}
+
+void OknoManager::buildFrame(int style, float rectLeft, float rectTop, float rectRight, float rectBottom) {
+    if (const LampFrameStyle* lamps = lampFrameStyle(style)) {
+        buildLampFrame(*lamps);
+    } else if (style == kWheelFrameStyle) {
+        buildWheelFrame();
+    } else if (style == kNoFrameStyle) {
+        const EffectWindow m = effectWindow();
+        gx::Scale9Sprite* empty = gx::Scale9Sprite::create();
+        empty->setAnchorPoint(gx::Vec2{0.5f, 0.5f});
+        empty->setPosition(m.w / 2.0f, m.h / 2.0f);
+        empty->setScale(2.0f * m.s);
+        addChild(empty, kFrameZ);
+        frameNode = empty;
+    } else if (style == kTiledFrameStyle) {
+        buildTiledFrame(rectLeft, rectTop, rectRight, rectBottom);
+    }
+}
+
+void OknoManager::buildLampFrame(const LampFrameStyle& style) {
+    constexpr float kInset = 80.0f;
+    const EffectWindow m = effectWindow();
+    gx::Scale9Sprite* frame = gx::Scale9Sprite::createWithSpriteFrameName("ramka_tyanuchka.png");
+    const gx::Size original = frame->getOriginalSize();
+    frame->setCapInsets(gx::Rect{kInset, kInset, original.width - 2.0f * kInset, original.height - 2.0f * kInset});
+    frame->setPreferredSize(gx::Size{style.width, style.height});
+    frame->setAnchorPoint(gx::Vec2{0.5f, 0.5f});
+    frame->setPosition(m.w / 2.0f, m.h / 2.0f);
+    frame->setScale(m.s);
+    addChild(frame, kFrameZ);
+    frameNode = frame;
+
+    struct Strip {
+        const char* frame;
+        const char* animation;
+        gx::Vec2 anchor;
+        gx::Vec2 at;
+        bool flipY;
+    };
+    const float W = style.width;
+    const float H = style.height;
+    const Strip strips[] = {
+        {style.edgeStrip, style.edgeAnimation, {0.5f, 0.62f}, {W / 2.0f, H - 16.0f}, false},
+        {style.edgeStrip, style.edgeAnimation, {0.5f, 0.38f}, {W / 2.0f, 16.0f}, true},
+        {style.sideStrip, style.sideAnimation, {0.5f, 0.5f}, {25.0f, H / 2.0f - style.sideDrop}, false},
+        {style.sideStrip, style.sideAnimation, {0.5f, 0.5f}, {W - 25.0f, H / 2.0f - style.sideDrop}, false},
+    };
+    for (const Strip& strip : strips) {
+        gx::Sprite* lamps = placedSprite(strip.frame, strip.anchor, strip.at, 1.0f);
+        lamps->setFlipY(strip.flipY);
+        frame->addChild(lamps, 1);
+        runNamedAnimation(lamps, strip.animation, true);
+    }
+    if (style.curtains) frame->addChild(placedSprite("shtory.png", {0.5f, 0.5f}, {W / 2.0f, H / 2.0f}, 1.0f), 0);
+}
+
+void OknoManager::buildWheelFrame() {
+    constexpr float kRubberInset = 100.0f;
+    const EffectWindow m = effectWindow();
+    const gx::Vec2 centre{m.w / 2.0f, m.h / 2.0f};
+    gx::Scale9Sprite* circle = gx::Scale9Sprite::createWithSpriteFrameName("BG_SpinCircle.png");
+    circle->setAnchorPoint(gx::Vec2{0.5f, 0.5f});
+    circle->setPosition(centre);
+    circle->setScale(m.s);
+    addChild(circle, kFrameZ);
+    frameNode = circle;
+
+    gx::Scale9Sprite* rubber = gx::Scale9Sprite::createWithSpriteFrameName("circle_ramka_rubber.png");
+    const gx::Size original = rubber->getOriginalSize();
+    rubber->setCapInsets(gx::Rect{kRubberInset, kRubberInset, original.width - 2.0f * kRubberInset,
+                                  original.height - 2.0f * kRubberInset});
+    rubber->setPreferredSize(gx::Size{985.0f, 725.0f});
+    rubber->setAnchorPoint(gx::Vec2{0.5f, 0.5f});
+    rubber->setPosition(centre);
+    rubber->setScale(m.s);
+    addChild(rubber, kFrameZ + 1);
+}
+
+void OknoManager::buildTiledFrame(float rectLeft, float rectTop, float rectRight, float rectBottom) {
+    const EffectWindow m = effectWindow();
+    const float left = m.w / 2.0f - rectLeft * m.h;
+    const float right = m.w / 2.0f + rectRight * m.h;
+    const float top = rectTop * m.h;
+    const float bottom = rectBottom * m.h;
+    auto piece = [this](const char* frame, gx::Vec2 anchor, gx::Vec2 at) {
+        gx::Sprite* sprite = placedSprite(frame, anchor, at, effectWindow().s);
+        addChild(sprite, kFrameZ);
+        return sprite;
+    };
+    // The corner picture is the top-left one; the others mirror it.
+    gx::Sprite* topLeft = piece("left_Top_corner_z.png", {0.0f, 1.0f}, {left, top});
+    gx::Sprite* topRight = piece("left_Top_corner_z.png", {1.0f, 1.0f}, {right, top});
+    gx::Sprite* bottomLeft = piece("left_Top_corner_z.png", {0.0f, 0.0f}, {left, bottom});
+    gx::Sprite* bottomRight = piece("left_Top_corner_z.png", {1.0f, 0.0f}, {right, bottom});
+    topRight->setFlipX(true);
+    bottomLeft->setFlipY(true);
+    bottomRight->setFlipX(true);
+    bottomRight->setFlipY(true);
+    const gx::Size corner = topLeft->boundingBox().size;
+    const float innerWidth = right - left - 2.0f * corner.width;
+    const float innerHeight = top - bottom - 2.0f * corner.height;
+
+    // Stretched to points: the picture's own size sets the scale.
+    auto stretchX = [](gx::Sprite* sprite, float width) {
+        if (const float own = sprite->getContentSize().width; own > 0.0f) sprite->setScaleX(width / own);
+    };
+    auto stretchY = [](gx::Sprite* sprite, float height) {
+        if (const float own = sprite->getContentSize().height; own > 0.0f) sprite->setScaleY(height / own);
+    };
+    gx::Sprite* leftEdge = piece("Left_Vertikal_Tiler_z.png", {0.0f, 0.0f}, {left, bottom + corner.height});
+    gx::Sprite* rightEdge = piece("Left_Vertikal_Tiler_z.png", {1.0f, 0.0f}, {right, bottom + corner.height});
+    rightEdge->setFlipX(true);
+    for (gx::Sprite* edge : {leftEdge, rightEdge}) {
+        stretchY(edge, innerHeight);
+        if (gx::Texture2D* texture = edge->getTexture()) texture->setAliasTexParameters();
+    }
+    gx::Sprite* topEdge = piece("Top_Horizontal_Tiler_z.png", {0.0f, 1.0f}, {left + corner.width, top});
+    gx::Sprite* bottomEdge = piece("Top_Horizontal_Tiler_z.png", {0.0f, 0.0f}, {left + corner.width, bottom});
+    bottomEdge->setFlipY(true);
+    stretchX(topEdge, innerWidth);
+    stretchX(bottomEdge, innerWidth);
+    gx::Sprite* background = piece("1px_bg_z.png", {0.0f, 0.0f}, {left + corner.width, bottom + corner.height});
+    stretchX(background, innerWidth);
+    stretchY(background, innerHeight);
+    tiledFramePieces = {topLeft, topRight, bottomLeft, bottomRight, leftEdge, rightEdge, topEdge, bottomEdge, background};
+}
+
+void OknoManager::addCloseButton(int style, Handler handler, int priority) {
+    const EffectWindow m = effectWindow();
+    gx::MenuItemImage* item = gx::MenuItemImage::create("BTN_Close_normal.png", "BTN_Close_active.png",
+                                                        [this, handler](gx::MenuItem*) {
+                                                            if (!closing) (this->*handler)();
+                                                        });
+    item->setName(kCloseButton);
+    item->setScale(m.s);
+    gx::Menu* menu = gx::Menu::create({item});
+    menu->setTouchPriority(priority);
+    int menuZ = kFrameZ + 1;
+    if (style == kWheelFrameStyle) {
+        item->setAnchorPoint(gx::Vec2{0.5f, 0.5f});
+        item->setPosition(0.0f, 0.0f);
+        menu->setPosition(m.w / 2.0f + 0.595f * m.h, 0.94f * m.h);
+        menuZ = kFrameZ + 5;
+    } else if (style == kTiledFrameStyle) {
+        const gx::Rect topRight = tiledFramePieces[1]->boundingBox();
+        item->setAnchorPoint(gx::Vec2{0.9f, 0.9f});
+        item->setPosition(topRight.getMaxX(), topRight.getMaxY());
+    } else {
+        const gx::Rect box = frameBox();
+        item->setAnchorPoint(gx::Vec2{1.0f, 1.0f});
+        item->setPosition(frameNode->getPositionX() + box.size.width / 2.0f,
+                          frameNode->getPositionY() + box.size.height / 2.0f);
+    }
+    addChild(menu, menuZ);
+}
+
+gx::Rect OknoManager::frameBox() const {
+    if (frameNode) return frameNode->boundingBox();
+    const EffectWindow m = effectWindow();
+    return gx::Rect{0.0f, 0.0f, static_cast<float>(m.w), static_cast<float>(m.h)};
+}
+
+gx::Vec2 OknoManager::fb(float fx, float fy) const {
+    const gx::Rect box = frameBox();
+    return gx::Vec2{box.origin.x + fx * box.size.width, box.origin.y + fy * box.size.height};
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The close
+
+void OknoManager::closeOkno() {
+    if (closing) return;
+    closing = true;
+    // Held until the close is done: the removals below may drop the last other reference.
+    const gx::RefPtr<OknoManager> keepAlive(this);
+    playSound(kCloseSound);
+    removeAllChildrenWithCleanup(true);
+    removeFromParentAndCleanup(true);
+    setTouchEnabled(false);
+    switchGameInputOn();
+    SM* sm = SM::shared();
+    if (sm->returnOkno() == this) sm->crOkno(nullptr);
+}
+
+void OknoManager::removeWindow() {
+    const gx::RefPtr<OknoManager> keepAlive(this);
+    closing = true;
+    setTouchEnabled(false);
+    removeAllChildrenWithCleanup(true);
+    removeFromParentAndCleanup(true);
+    SM* sm = SM::shared();
+    if (sm->returnOkno() == this) sm->crOkno(nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Content pieces
+
+gx::LabelBMFont* OknoManager::addText(const std::string& text, gx::Vec2 at, float scale, int z, gx::Vec2 anchor) {
+    gx::LabelBMFont* label = gx::LabelBMFont::create(text, kTextFont, 0.0f, gx::TextAlignment::Center);
+    label->setAnchorPoint(anchor);
+    label->setPosition(at);
+    label->setScale(scale * effectWindow().s);
+    addChild(label, z);
+    return label;
+}
+
+gx::Sprite* OknoManager::addPicture(const std::string& frame, gx::Vec2 at, float scale, int z) {
+    gx::Sprite* picture = placedSprite(frame, {0.5f, 0.5f}, at, scale * effectWindow().s);
+    addChild(picture, z);
+    return picture;
+}
+
+gx::MenuItemImage* OknoManager::addButton(const std::string& normal, const std::string& pressed, gx::Vec2 at, int z,
+                                          Handler handler, const char* name, int priority, gx::Vec2 anchor) {
+    gx::MenuCallback callback;
+    if (handler) {
+        callback = [this, handler](gx::MenuItem*) {
+            if (!closing) (this->*handler)();
+        };
+    }
+    gx::MenuItemImage* item = gx::MenuItemImage::create(normal, pressed, std::move(callback));
+    item->setName(name);
+    item->setAnchorPoint(anchor);
+    item->setPosition(at);
+    item->setScale(effectWindow().s);
+    gx::Menu* menu = gx::Menu::create({item});
+    menu->setTouchPriority(priority);
+    addChild(menu, z);
+    return item;
+}
+
+gx::Sprite* OknoManager::addLight(gx::Vec2 at, int z, float period) {
+    gx::Sprite* light = addPicture("mega_win_light.png", at, 1.0f, z);
+    turnForever(light, 360.0f, period);
+    return light;
+}
+
+void OknoManager::addStarBurst(gx::Vec2 at, int z, float lifeFactor) {
+    const float s = effectWindow().s;
+    gx::ParticleSystem* stars = gx::ParticleSystem::create("partSTAR.plist");
+    if (!stars) return;
+    stars->setStartSize(stars->getStartSize() * 0.5f * s);
+    stars->setEndSize(stars->getEndSize() * 0.5f * s);
+    stars->setLife(stars->getLife() * lifeFactor * s);
+    stars->setPosition(at);
+    addChild(stars, z);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The options window
+
+void OknoManager::createSettings() {
+    openKind(WindowKind::Settings);
+    playSound(kSettingsSound);
+    addText("OPTIONS", fb(0.5f, 0.92f), 1.0f / 1.5f, 52);
+    switchSounds = addSwitch(OptionSwitch::Sounds);
+    switchVoice = addSwitch(OptionSwitch::Voice);
+    switchMusic = addSwitch(OptionSwitch::Music);
+    switchNotifications = addSwitch(OptionSwitch::Notifications);
+    for (OptionSwitch which : {OptionSwitch::Sounds, OptionSwitch::Voice, OptionSwitch::Music}) {
+        const gx::MenuItemImage* item = switchItem(which);
+        addText(optionSwitch(which).label,
+                {item->getPositionX(), item->getPositionY() + item->boundingBox().size.height}, 1.0f / 1.5f, 51,
+                {0.5f, 1.0f});
+    }
+    addText(optionSwitch(OptionSwitch::Notifications).label, {fb(0.1f, 0.0f).x, switchNotifications->getPositionY()},
+            1.0f / 1.5f, 51, {0.0f, 0.5f});
+    const gx::MenuItemImage* rate = addButton("settings_RateBT_Normal.png", "settings_RateBT_Active.png",
+                                              fb(0.8f, 0.38f), 52, &OknoManager::settingRate, "settingRate");
+    addText("Rate the game", {fb(0.1f, 0.0f).x, rate->getPositionY()}, 1.0f / 1.5f, 52, {0.0f, 0.5f});
+    for (float y : {0.71f, 0.57f, 0.31f}) addPicture("GIFT_Yellow_razdel.png", fb(0.5f, y), 1.0f, 52);
+    addText(versionText(ParseManagerPlus::getVersionApp()), fb(0.91f, 0.08f), 1.0f / 1.8f, 52, {1.0f, 0.5f});
+    addButton("settings_Rewards.png", "settings_Rewards.png", fb(0.09f, 0.15f), 52,
+              &OknoManager::settingURLConditionsForReceivingRewards, "settingURLConditionsForReceivingRewards",
+              kWindowButtonPriority, {0.0f, 0.5f});
+    addButton("settings_privacy.png", "settings_privacy.png", fb(0.09f, 0.08f), 52,
+              &OknoManager::settingURLConfidentialyPolicy, "settingURLConfidentialyPolicy", kWindowButtonPriority,
+              {0.0f, 0.5f});
+    addButton("settings_Terms.png", "settings_Terms.png", fb(0.91f, 0.15f), 52, &OknoManager::settingURLTermsOfUse,
+              "settingURLTermsOfUse", kWindowButtonPriority, {1.0f, 0.5f});
+}
+
+gx::MenuItemImage* OknoManager::addSwitch(OptionSwitch which) {
+    static constexpr Handler kHandlers[] = {&OknoManager::settingSounds, &OknoManager::settingVoice,
+                                            &OknoManager::settingMusic, &OknoManager::settingNotifications};
+    static constexpr const char* kNames[] = {"settingSounds", "settingVoice", "settingMusic", "settingNotifications"};
+    const auto index = static_cast<size_t>(which);
+    const OptionSwitchRow& row = optionSwitch(which);
+    const SwitchImages images = switchImages(switchIsOn(which));
+    return addButton(images.normal, images.pressed, fb(row.fx, row.fy), 52, kHandlers[index], kNames[index]);
+}
+
+gx::MenuItemImage* OknoManager::switchItem(OptionSwitch which) const {
+    switch (which) {
+        case OptionSwitch::Sounds:
+            return switchSounds;
+        case OptionSwitch::Voice:
+            return switchVoice;
+        case OptionSwitch::Music:
+            return switchMusic;
+        case OptionSwitch::Notifications:
+            break;
+    }
+    return switchNotifications;
+}
+
+bool OknoManager::switchIsOn(OptionSwitch which) const {
+    const AudioManager* audio = SM::shared()->returnAudio();
+    if (audio && which == OptionSwitch::Sounds) return audio->isSoundOn();
+    if (audio && which == OptionSwitch::Voice) return audio->isVoiceOn();
+    if (audio && which == OptionSwitch::Music) return audio->isMusicOn();
+    return UserSettings::shared()->getBoolForKey(optionSwitch(which).key);
+}
+
+void OknoManager::storeSwitch(OptionSwitch which, bool on) const {
+    UserSettings* settings = UserSettings::shared();
+    settings->setBoolForKey(optionSwitch(which).key, on);
+    settings->flush();
+    AudioManager* audio = SM::shared()->returnAudio();
+    if (!audio) return;
+    if (which == OptionSwitch::Sounds) audio->setSound(on);
+    if (which == OptionSwitch::Voice) audio->setVoice(on);
+    if (which == OptionSwitch::Music) audio->setMusic(on);
+}
+
+void OknoManager::flipOptionSwitch(OptionSwitch which) {
+    // The click plays under the switch as it was: turning sounds on is silent.
+    playSound(kSettingsSound);
+    const SwitchFlip flip = flipSwitch(which, switchIsOn(which));
+    storeSwitch(which, flip.nowOn);
+    if (gx::MenuItemImage* item = switchItem(which)) {
+        item->setNormalImageName(flip.images.normal);
+        item->setSelectedImageName(flip.images.pressed);
+    }
+    SM* sm = SM::shared();
+    AudioManager* audio = sm->returnAudio();
+    switch (flip.effect) {
+        case SwitchEffect::None:
+            break;
+        case SwitchEffect::StopEffects:
+            if (audio) audio->stopEffect();
+            break;
+        case SwitchEffect::StopMusic:
+            if (audio) audio->stopMusic();
+            break;
+        case SwitchEffect::StartMusic:
+            if (audio && sm->returnMenu()) audio->playMusic(kLobbyMelody, true);
+            if (KorobkaLoad* korobka = sm->returnKorobka()) {
+                stopMachineMusicChains(*korobka);
+                startMachineMusic();
+            }
+            break;
+    }
+}
+
+void OknoManager::settingSounds() { flipOptionSwitch(OptionSwitch::Sounds); }
+
+void OknoManager::settingVoice() { flipOptionSwitch(OptionSwitch::Voice); }
+
+void OknoManager::settingMusic() { flipOptionSwitch(OptionSwitch::Music); }
+
+void OknoManager::settingNotifications() { flipOptionSwitch(OptionSwitch::Notifications); }
+
+void OknoManager::settingRate() {
+    closeOkno();
+    if (ParseManager* parse = SM::shared()->returnParse()) {
+        parse->setRate();
+        parse->openURL_f(kRatingPageAddress);
+    }
+}
+
+void OknoManager::openSupportPage(SupportPage page) {
+    closeOkno();
+    if (ParseManager* parse = SM::shared()->returnParse()) parse->openURL_f(supportPageAddress(page));
+}
+
+void OknoManager::settingURLConditionsForReceivingRewards() { openSupportPage(SupportPage::Rewards); }
+
+void OknoManager::settingURLConfidentialyPolicy() { openSupportPage(SupportPage::Privacy); }
+
+void OknoManager::settingURLTermsOfUse() { openSupportPage(SupportPage::Terms); }
+
+// ---------------------------------------------------------------------------------------------------------
+// The notices
+
+void OknoManager::createNoConnect() {
+    openKind(WindowKind::NoConnect);
+    addText("Check your internet connection.", fb(0.5f, 0.55f), 1.0f, 51);
+    addButton(kOkNormal, kOkPressed, fb(0.5f, 0.25f), 51, &OknoManager::closeOknoNoConnect, kAnswerButton,
+              kNoConnectOkPriority);
+}
+
+void OknoManager::closeOknoNoConnect() { closeOkno(); }
+
+void OknoManager::createDangerVersion(const std::string& version) {
+    openKind(WindowKind::DangerVersion);
+    addText(updateNoticeText(version), fb(0.5f, 0.6f), 1.0f, 51);
+    addButton("UpdateBtn_normal.png", "UpdateBtn_active.png", fb(0.5f, 0.25f), 51, &OknoManager::closeDangerVersion,
+              kAnswerButton, kUpdateButtonPriority);
+}
+
+void OknoManager::closeDangerVersion() {
+    if (ParseManager* parse = SM::shared()->returnParse()) parse->openURL_f(kUpdatePageAddress);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Social, game-centre and gift windows
+
+void OknoManager::createComingSoon() { openKind(WindowKind::ComingSoon); }
+
+void OknoManager::createConnectToFacebook() {
+    openKind(WindowKind::ConnectToFacebook);
+    addText("If you have a Facebook account,\nuse it to log in to the game.", fb(0.5f, 0.8f), 1.0f / 1.5f, 52);
+    const char* rewards[] = {"Send and receive gifts", "Get 500 bonus coins", "Connect with friends",
+                             "Get 300 VIP points"};
+    float y = 0.62f;
+    for (const char* reward : rewards) {
+        addText(reward, fb(0.2f, y), 1.0f / 1.5f, 52, {0.0f, 0.5f});
+        y -= 0.09f;
+    }
+    addButton("settings_connect_btn_normal.png", "settings_connect_btn_active.png", fb(0.5f, 0.15f), 52,
+              &OknoManager::closeConnectToFacebook_2, kAnswerButton);
+}
+
+void OknoManager::createWelcomeToFacebook() {
+    openKind(WindowKind::WelcomeToFacebook);
+    // The game never learns the player's social name.
+    addText("Hi, !", fb(0.5f, 0.8f), 1.0f, 52);
+    addText("We're happy to see you again!\nWe hope you have a lot of fun\nplaying our game!\n\nMay lady luck smile on "
+            "you!",
+            fb(0.5f, 0.5f), 1.0f / 1.5f, 52);
+    addButton(kOkNormal, kOkPressed, fb(0.5f, 0.15f), 52, &OknoManager::closeConnectToFacebook_1, kAnswerButton);
+}
+
+void OknoManager::createDangerLogFacebook() {
+    openKind(WindowKind::DangerLogFacebook);
+    addPicture("Exit_GoldBonus_Notice.png", fb(0.5f, 0.8f), 1.0f, 53);
+    addText("This Facebook Account is already\nused in the GAME CENTER", fb(0.5f, 0.45f), 1.0f / 1.5f, 51);
+}
+
+void OknoManager::createDangerGameCentr() {
+    openKind(WindowKind::DangerGameCentr);
+    addText("Progress in the current game will not be a saved.\nPlease log in to this GAME CENTER", fb(0.5f, 0.5f),
+            1.0f / 1.5f, 51);
+}
+
+void OknoManager::createDangerGameCentrLeaderBord() {
+    openKind(WindowKind::DangerGameCentrLeaderBord);
+    addText("Please log in to this GAME CENTER", fb(0.5f, 0.5f), 1.0f / 1.5f, 51);
+}
+
+void OknoManager::createBonusShare(gx::Sprite* sprite) {
+    openKind(WindowKind::BonusShare);
+    EffectStarsMenu::createStarsMenu(this, kStarsZ, 1);
+    addText("You completed the bonus game", fb(0.5f, 0.87f), 1.0f / 1.2f, 52);
+    addText("Share your luck with your friends by telling\nthem about your winnings.", fb(0.5f, 0.3f), 1.0f / 1.5f,
+            52);
+    const gx::Vec2 centre = fb(0.5f, 0.58f);
+    if (sprite) {
+        sprite->setPosition(centre);
+        sprite->setScale(effectWindow().s);
+        addChild(sprite, 53);
+    }
+    addLight(centre, 52, 7.0f);
+    addStarBurst(centre, 51, 0.7f);
+    addButton(kOkNormal, kOkPressed, fb(0.5f, 0.12f), 51, &OknoManager::closeOknoWinBonus, kAnswerButton);
+}
+
+void OknoManager::createPrinGift() {
+    openKind(WindowKind::PrinGift);
+    addText("Seng gifts to friends and get more gifts back!", fb(0.5f, 0.6f), 1.0f / 1.5f, 52);
+    addButton("SendGiftGreen_btn_normal.png", "SendGiftGreen_btn_active.png", fb(0.5f, 0.2f), 52, nullptr,
+              "collect");
+}
+
+void OknoManager::createGift(bool removeThis, bool openPrinGift) {
+    if (!removeThis) return;
+    removeWindow();
+    if (!openPrinGift) return;
+    if (OknoManager* window = OknoManager::create()) window->createPrinGift();
+}
+
+void OknoManager::createSendGiftSpisok(int /*listKind*/) {
+    openKind(WindowKind::SendGiftSpisok);
+    addText("Select friends", fb(0.5f, 0.9f), 1.0f / 1.5f, 52);
+    showFriendListPanel();
+}
+
+void OknoManager::createOtpGift(bool /*flag*/, const std::string& friendId) {
+    openKind(WindowKind::OtpGift);
+    addText("Select the gift you want to send to your friends", fb(0.5f, 0.88f), 1.0f / 1.5f, 52);
+    gx::MenuItemImage* coins = addButton("SendGiftGreen_btn_normal.png", "SendGiftGreen_btn_active.png",
+                                         fb(0.3f, 0.5f), 52, nullptr, "sendCoins");
+    gx::MenuItemImage* spins = addButton("SendGiftGreen_btn_normal.png", "SendGiftGreen_btn_active.png",
+                                         fb(0.7f, 0.5f), 52, nullptr, "sendSpins");
+    for (auto [button, caption] : {std::pair{coins, "SEND COINS"}, std::pair{spins, "SEND SPINS"}}) {
+        gx::LabelBMFont* label = gx::LabelBMFont::create(caption, kTextFont, 0.0f, gx::TextAlignment::Center);
+        label->setPosition(button->getContentSize().width / 2.0f, button->getContentSize().height / 2.0f);
+        label->setScale(1.0f / 1.5f);
+        button->addChild(label, 1);
+    }
+    addText("You can only send one gift to any one friend per day", fb(0.5f, 0.25f), 1.0f / 1.8f, 52);
+    const ParseManager* parse = SM::shared()->returnParse();
+    if (parse && parse->getSendGiftFriend(friendId) != ParseManager::kGiftAllowed) {
+        addText("You sent gifts to all your friends!\nYou can send more gifts tomorrow", fb(0.5f, 0.7f), 1.0f / 1.5f,
+                53);
+    }
+}
+
+void OknoManager::closeConnectToFacebook_1() {
+    closeOkno();
+    raiseLobbyAdTrigger(1);
+}
+
+void OknoManager::closeConnectToFacebook_2() {
+    closeConnectToFacebook_1();
+    if (ParseManager* parse = SM::shared()->returnParse()) parse->loginFacebook();
+}
+
+void OknoManager::closeDangerGameCentr() { closeOkno(); }
+
+void OknoManager::closeOknoCollectGift() { closeOkno(); }
+
+void OknoManager::closeOknoDangerLogFacebook_true() {
+    closeOkno();
+    resumeEndOfSpin();
+}
+
+void OknoManager::closeOknoDangerLogFacebook_false() { removeWindow(); }
+
+void OknoManager::closeOknoDangerLogFacebook2_true() { removeWindow(); }
+
+void OknoManager::closeOknoDangerLogFacebook2_false() { removeWindow(); }
+
+void OknoManager::loginFaceBook_s() {
+    closeOkno();
+    if (ParseManager* parse = SM::shared()->returnParse()) parse->loginFacebook();
+}
+
+void OknoManager::logoutFaceBook_s() {
+    closeOkno();
+    if (ParseManager* parse = SM::shared()->returnParse()) parse->disconFacebook();
+}
+
+void OknoManager::open_support() { closeOkno(); }
+
+void OknoManager::endLoadGift() {
+    if (LoaderLayer* overlay = SM::shared()->returnLoadLayer()) overlay->closeLoadLayer();
+}
+
+void OknoManager::shareAndClose(const std::string& text, const std::string& title) {
+    if (!java()->getConnectNetwork()) {
+        if (OknoManager* notice = OknoManager::create()) notice->createNoConnect();
+        return;
+    }
+    ParseManager* parse = SM::shared()->returnParse();
+    if (!parse) return;
+    if (!parse->socialLoggedIn) {
+        parse->loginFacebook();
+        return;
+    }
+    closeOkno();
+    parse->shareFB(text, title);
+}
+
+void OknoManager::closeOknoLevelUpShare() {
+    const LevelManager* level = SM::shared()->returnLevelM();
+    const SharePost post = levelUpPost(level ? level->getLevel() : 0);
+    shareAndClose(post.text, post.title);
+}
+
+void OknoManager::closeOknoWinScatterShare() {
+    const SlotsGame* slots = SM::shared()->returnSlots();
+    const SharePost post = freeSpinsPost(slots ? slots->seriesFreeSpins : 0);
+    shareAndClose(post.text, post.title);
+}
+
+void OknoManager::closeOknoWinBonusShare() {
+    const SharePost post = bonusGamePost();
+    shareAndClose(post.text, post.title);
+}
+
+void OknoManager::closeOknoWinBonus() {
+    closeOkno();
+    handBackBonusWin();
+}

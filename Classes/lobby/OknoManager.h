@@ -1,0 +1,154 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/Layer.h"
+#include "engine/LabelBMFont.h"
+#include "engine/MenuItemImage.h"
+#include "engine/Sprite.h"
+#include "rules/OptionsWindow.h"
+#include "rules/WindowKinds.h"
+
+// A modal window. A caller makes a fresh one with create() and calls exactly one window method on it; the
+// method opens the frame of its kind (createOkno): the window stands on the root layer at its kind's
+// z-order, dims the scene, claims every touch that reaches it, draws its frame and close button and becomes
+// the current window in SM; the method then adds its content. closeOkno undoes all of it.
+//
+// Finding the nodes (for tests and the host): the window is named after its kind ("Settings", "NoConnect",
+// ...); its close button item is named "close"; the button that answers the window (OK, Update, Continue,
+// connect) is named "ok"; every other content button is named after the handler it calls ("settingSounds",
+// "settingRate", ...) or, without a handler, after its caption ("collect", "sendCoins", "sendSpins").
+class OknoManager : public gx::Layer {
+public:
+    using Handler = void (OknoManager::*)();
+
+    // Null, with a log line, when the window cannot be made.
+    static OknoManager* create();
+    ~OknoManager() override;
+    bool init() override;
+    const char* typeName() const override { return "OknoManager"; }
+
+    // The window claims every touch that reaches it.
+    bool onTouchBegan(gx::Touch* touch) override;
+
+    // The frame builder. The four measures are read by the tiled frame (style 0) only: the left and right
+    // half-widths from the window's centre line and the top and bottom heights, in window heights. `z`
+    // picks the touch tiers; without a handler the close button calls closeOkno.
+    void createOkno(float rectLeft, float rectTop, float rectRight, float rectBottom, int z, Handler closeHandler,
+                    bool withClose, int frameStyle);
+    void createOkno(int z, Handler closeHandler, bool withClose, int frameStyle);
+    // Every close path ends here: the sound, the window and its registration go, the game's input comes
+    // back on and the current-window slot is cleared when it holds this window. Once only.
+    void closeOkno();
+
+    // Options window and notices.
+    void createSettings();
+    void settingSounds();
+    void settingVoice();
+    void settingMusic();
+    void settingNotifications();
+    void settingRate();
+    void settingURLConditionsForReceivingRewards();
+    void settingURLConfidentialyPolicy();
+    void settingURLTermsOfUse();
+    void createNoConnect();
+    void closeOknoNoConnect();
+    // The update notice never closes: its button opens the store page and the notice stays.
+    void createDangerVersion(const std::string& version);
+    void closeDangerVersion();
+
+    // Social, game-centre and gift windows.
+    void createComingSoon();
+    void createConnectToFacebook();
+    void createWelcomeToFacebook();
+    void createDangerLogFacebook();
+    void createDangerGameCentr();
+    void createDangerGameCentrLeaderBord();
+    void createBonusShare(gx::Sprite* sprite);
+    void createPrinGift();
+    // With `removeThis` the window goes (its slot with it); with both flags the gift window opens anew.
+    void createGift(bool removeThis, bool openPrinGift);
+    void createSendGiftSpisok(int listKind);
+    // The flag has no effect; `friendId` is the friend the daily gift check asks about.
+    void createOtpGift(bool flag, const std::string& friendId);
+    void closeConnectToFacebook_1();
+    void closeConnectToFacebook_2();
+    void closeDangerGameCentr();
+    void closeOknoCollectGift();
+    void closeOknoDangerLogFacebook_true();
+    // These three take the window away and leave the game's input as it is.
+    void closeOknoDangerLogFacebook_false();
+    void closeOknoDangerLogFacebook2_true();
+    void closeOknoDangerLogFacebook2_false();
+    void loginFaceBook_s();
+    void logoutFaceBook_s();
+    void open_support();
+    void endLoadGift();
+    void closeOknoLevelUpShare();
+    void closeOknoWinScatterShare();
+    void closeOknoWinBonusShare();
+    // The bonus result's hand-back, which the bonus share window also uses.
+    void closeOknoWinBonus();
+
+    // The switch item of the options window, null outside it.
+    gx::MenuItemImage* switchItem(OptionSwitch which) const;
+    // The frame box: the frame node's bounding box in window coordinates (the window itself without one).
+    gx::Rect frameBox() const;
+    // The point (fx, fy) of the frame box.
+    gx::Vec2 fb(float fx, float fy) const;
+    bool isClosing() const { return closing; }
+
+    // Pieces of the tiled frame (style 0): the corners top-left, top-right, bottom-left, bottom-right, the
+    // left and right edges, the top and bottom edges, the background.
+    std::array<gx::Sprite*, 9> tiledFramePieces{};
+    // The frame node of styles 1 to 6.
+    gx::Node* frameNode = nullptr;
+    gx::MenuItemImage* switchSounds = nullptr;
+    gx::MenuItemImage* switchVoice = nullptr;
+    gx::MenuItemImage* switchMusic = nullptr;
+    gx::MenuItemImage* switchNotifications = nullptr;
+    // 0 for every window; the prize wheel marks itself kPrizeWheelKind.
+    int oknoKind = 0;
+
+private:
+    // The frame of `kind`, then the input off when the kind switches it.
+    void openKind(WindowKind kind);
+    static Handler handlerOf(CloseHandler close);
+    void addDimmer();
+    void buildFrame(int style, float rectLeft, float rectTop, float rectRight, float rectBottom);
+    void buildLampFrame(const LampFrameStyle& style);
+    void buildWheelFrame();
+    void buildTiledFrame(float rectLeft, float rectTop, float rectRight, float rectBottom);
+    void addCloseButton(int style, Handler handler, int priority);
+
+    // Content pieces, placed at frame-box points and scaled by s times `scale`.
+    gx::LabelBMFont* addText(const std::string& text, gx::Vec2 at, float scale, int z,
+                             gx::Vec2 anchor = gx::Vec2{0.5f, 0.5f});
+    gx::Sprite* addPicture(const std::string& frame, gx::Vec2 at, float scale, int z);
+    // A button in a menu of its own at the origin; a null handler gives a button that does nothing.
+    gx::MenuItemImage* addButton(const std::string& normal, const std::string& pressed, gx::Vec2 at, int z,
+                                 Handler handler, const char* name, int priority = kWindowButtonPriority,
+                                 gx::Vec2 anchor = gx::Vec2{0.5f, 0.5f});
+    // "mega_win_light.png" centred on `at`, one turn per `period` seconds.
+    gx::Sprite* addLight(gx::Vec2 at, int z, float period);
+    // "partSTAR.plist" at `at`: its sizes at half the scale, its particles' life times `lifeFactor` of it.
+    void addStarBurst(gx::Vec2 at, int z, float lifeFactor);
+
+    // A switch showing its state, at its place in the frame box.
+    gx::MenuItemImage* addSwitch(OptionSwitch which);
+    bool switchIsOn(OptionSwitch which) const;
+    void flipOptionSwitch(OptionSwitch which);
+    void storeSwitch(OptionSwitch which, bool on) const;
+    void openSupportPage(SupportPage page);
+    // Takes the window away without the close's sound and input: its registration, its children and
+    // itself; the slot is cleared when it holds this window.
+    void removeWindow();
+    // The share buttons: with the network and the social login, the post goes out after the window
+    // closes; without the login the player is asked to log in; without the network the no-connection
+    // notice opens.
+    void shareAndClose(const std::string& text, const std::string& title);
+
+    // Set by the first close: the window's buttons act once.
+    bool closing = false;
+};
