@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "lobby/OknoManager.h"
 #include "machine/GameManager.h"
 #include "machine/KorobkaLoad.h"
 #include "machine/RandomSymbol.h"
@@ -57,11 +58,17 @@ bool HostPlay::isIdle() const {
     if (!sm) return false;
     const ParseManager* parse = sm->returnParse();
     if (!parse || !parse->isGameOpen() || sm->returnLoadLayer()) return false;
+    if (sm->returnOkno()) return true;
     if (sm->returnKorobka()) {
         const SlotsGame* slots = sm->returnSlots();
         return slots && !slots->busy;
     }
     return sm->returnMenu() != nullptr;
+}
+
+gx::Node* HostPlay::currentWindow() const {
+    SM* sm = SM::sharedIfCreated();
+    return sm ? sm->returnOkno() : nullptr;
 }
 
 HostPlay::Totals HostPlay::totals() const {

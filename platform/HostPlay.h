@@ -7,6 +7,10 @@
 
 #include "shell/ParseManager.h"
 
+namespace gx {
+class Node;
+}
+
 namespace slots {
 
 // What the desktop host's player lines need from the game beyond the engine's inspection: whether the game
@@ -44,9 +48,11 @@ public:
     // After every frame: the spin report joins the save road once the game has made it.
     void afterFrame();
 
-    // The game waits for the player: it has opened, no loading overlay is up, and either the lobby shows or
-    // the open machine is built and no spin runs.
+    // The game waits for the player: it has opened, no loading overlay is up, and a window is open, or the
+    // lobby shows, or the open machine is built and no spin runs.
     bool isIdle() const;
+    // The current window (SM's), null when none is open.
+    gx::Node* currentWindow() const;
     Totals totals() const;
 
     // Test seam: the next spin of the open machine shows `cells`, five codes a row, the top row first as the

@@ -23,6 +23,12 @@ void touch(gx::TouchPhase phase, jint id, jfloat x, jfloat y) {
     renderer().touch(phase, static_cast<int>(id), static_cast<float>(x), static_cast<float>(y));
 }
 
+jfloatArray toJavaPoint(JNIEnv* env, const std::optional<gx::Vec2>& point, const char* where) {
+    if (!point) return nullptr;
+    const std::array<float, 2> xy{point->x, point->y};
+    return slots::jni::toJavaFloatArray(env, xy, where);
+}
+
 }  // namespace
 
 extern "C" {
@@ -108,10 +114,22 @@ JNIEXPORT jfloatArray JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativ
                                                                                                jstring name) {
     const std::optional<std::string> text = slots::jni::toUtf8(env, name, "nativeShownNodeCentre");
     if (!text) return nullptr;
-    const std::optional<gx::Vec2> centre = renderer().shownNodeCentre(*text);
-    if (!centre) return nullptr;
-    const std::array<float, 2> xy{centre->x, centre->y};
-    return slots::jni::toJavaFloatArray(env, xy, "nativeShownNodeCentre");
+    return toJavaPoint(env, renderer().shownNodeCentre(*text), "nativeShownNodeCentre");
+}
+
+// Called on the renderer thread by the host: {x, y} in view coordinates, or null.
+JNIEXPORT jfloatArray JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativeWindowButtonCentre(JNIEnv* env,
+                                                                                                  jclass,
+                                                                                                  jstring name) {
+    const std::optional<std::string> text = slots::jni::toUtf8(env, name, "nativeWindowButtonCentre");
+    if (!text) return nullptr;
+    return toJavaPoint(env, renderer().windowButtonCentre(*text), "nativeWindowButtonCentre");
+}
+
+// Called on the renderer thread by the host: the window's kind, then its visible texts; null without one.
+JNIEXPORT jobjectArray JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativeWindow(JNIEnv* env, jclass) {
+    const std::optional<std::vector<std::string>> texts = renderer().windowTexts();
+    return texts ? slots::jni::toJavaStringArray(env, *texts, "nativeWindow") : nullptr;
 }
 
 // Called on the renderer thread by the host.

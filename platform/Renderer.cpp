@@ -109,9 +109,32 @@ bool Renderer::tapNode(std::string_view tagPath) {
 
 std::optional<gx::Vec2> Renderer::shownNodeCentre(std::string_view name) const {
     if (!requireApplication("shownNodeCentre")) return std::nullopt;
-    const gx::Node* node = gx::Inspector::findShownByName(gx::Director::instance().getRunningScene(), name);
+    return shownCentreBelow(gx::Director::instance().getRunningScene(), name, "shownNodeCentre");
+}
+
+std::optional<std::vector<std::string>> Renderer::windowTexts() const {
+    if (!requireApplication("windowTexts")) return std::nullopt;
+    const gx::Node* window = play_.currentWindow();
+    if (!window) return std::nullopt;
+    std::vector<std::string> texts{window->getName()};
+    for (std::string& text : gx::Inspector::visibleTexts(window)) texts.push_back(std::move(text));
+    return texts;
+}
+
+std::optional<gx::Vec2> Renderer::windowButtonCentre(std::string_view name) const {
+    if (!requireApplication("windowButtonCentre")) return std::nullopt;
+    gx::Node* window = play_.currentWindow();
+    if (!window) {
+        gx::log("windowButtonCentre: no window is open");
+        return std::nullopt;
+    }
+    return shownCentreBelow(window, name, "windowButtonCentre");
+}
+
+std::optional<gx::Vec2> Renderer::shownCentreBelow(gx::Node* root, std::string_view name, const char* call) const {
+    const gx::Node* node = gx::Inspector::findShownByName(root, name);
     if (!node) {
-        gx::log("shownNodeCentre: no node named \"%.*s\" is shown", static_cast<int>(name.size()), name.data());
+        gx::log("%s: no node named \"%.*s\" is shown", call, static_cast<int>(name.size()), name.data());
         return std::nullopt;
     }
     return flipY(gx::Inspector::worldCentre(node));

@@ -55,6 +55,10 @@ public:
     // The view coordinates of the centre of the first node named `name` that is shown on screen: where a
     // player taps it. Nothing (and a log line) when no such node is shown.
     std::optional<gx::Vec2> shownNodeCentre(std::string_view name) const;
+    // The current window's name (its kind) followed by its visible texts; nothing when no window is open.
+    std::optional<std::vector<std::string>> windowTexts() const;
+    // As shownNodeCentre, among the current window's nodes.
+    std::optional<gx::Vec2> windowButtonCentre(std::string_view name) const;
     HostPlay& play() { return play_; }
     // The lines logged and played since the last call, "log: " or "audio: " first, in the order they happened.
     std::vector<std::string> drainEvents();
@@ -64,6 +68,7 @@ private:
     void captureEvents();
     // View y points down from the top edge, engine y up from the bottom: one flip maps either to the other.
     gx::Vec2 flipY(gx::Vec2 point) const;
+    std::optional<gx::Vec2> shownCentreBelow(gx::Node* root, std::string_view name, const char* call) const;
 
     ApplicationFactory factory_;
     std::unique_ptr<Application> application_;

@@ -1,5 +1,6 @@
 package qelvarin.slots.brastovime;
 
+import java.util.Arrays;
 import java.util.List;
 import java.util.Locale;
 
@@ -29,6 +30,9 @@ final class Player {
     static final double HOLD_SECONDS = 0.8;
     /** The touch id of the player's finger. */
     private static final int FINGER = 0;
+    /** The names a window gives the button that answers it and its close button. */
+    private static final String ANSWER = "ok";
+    private static final String CLOSE = "close";
 
     private final Frames frames;
     private final SimulatedClock clock;
@@ -58,22 +62,24 @@ final class Player {
 
     private void perform(PlayerLine.Step step) throws Refusal {
         if (step instanceof PlayerLine.Press press) {
-            waitUntilIdle();
-            tap(press.button());
-            settle();
+            waitWithoutWindow();
+            tap(shownNode(press.button()));
+            settleAndShowWindow();
         } else if (step instanceof PlayerLine.Spins spins) {
             for (int i = 0; i < spins.count(); ++i) {
                 waitUntilIdle();
-                tap(PlayerLine.SPIN_BUTTON);
+                answerWindows();
+                tap(shownNode(PlayerLine.SPIN_BUTTON));
                 settle();
+                answerWindows();
             }
         } else if (step instanceof PlayerLine.Hold) {
-            waitUntilIdle();
+            waitWithoutWindow();
             float[] at = shownNode(PlayerLine.SPIN_BUTTON);
             SlotsRenderer.nativeTouchesBegin(FINGER, at[0], at[1]);
             stepFor(HOLD_SECONDS);
             SlotsRenderer.nativeTouchesEnd(FINGER, at[0], at[1]);
-            settle();
+            settleAndShowWindow();
         } else if (step instanceof PlayerLine.Wait wait) {
             stepFor(wait.seconds());
         } else if (step instanceof PlayerLine.Tap tap) {
@@ -81,7 +87,7 @@ final class Player {
             if (!SlotsRenderer.nativeTapNode(tap.path())) {
                 throw new Refusal("no node at tag path " + tap.path());
             }
-            settle();
+            settleAndShowWindow();
         } else if (step instanceof PlayerLine.Dump) {
             transcript.print("scene:");
             transcript.raw(SlotsRenderer.nativeDumpScene());
@@ -94,17 +100,42 @@ final class Player {
             if (error != null) {
                 throw new Refusal(error);
             }
+        } else if (step instanceof PlayerLine.Answer answer) {
+            waitUntilIdle();
+            if (SlotsRenderer.nativeWindow() == null) {
+                throw new Refusal("no window is open");
+            }
+            tap(windowButton(answer.button()));
+            settleAndShowWindow();
+        } else if (step instanceof PlayerLine.ShowWindow) {
+            waitUntilIdle();
+            String[] window = SlotsRenderer.nativeWindow();
+            transcript.print(window == null ? "window: none" : windowLine(window));
         } else if (step instanceof PlayerLine.Open open) {
             throw new Refusal("opening machine " + open.machine() + " needs the lobby's machine start, which this"
                     + " build lacks");
-        } else {
-            throw new Refusal("windows cannot be read or answered by this build");
         }
     }
 
-    /** A tap on the shown node with the name: a touch that begins and ends at its centre. */
-    private void tap(String name) throws Refusal {
-        float[] at = shownNode(name);
+    /**
+     * Answers each window that is open, as a player who plays on would: its "ok" button when it shows one,
+     * else its close button. A window that stays as it was after its button is a refusal.
+     */
+    private void answerWindows() throws Refusal {
+        String[] window;
+        while ((window = SlotsRenderer.nativeWindow()) != null) {
+            transcript.print(windowLine(window));
+            String button = SlotsRenderer.nativeWindowButtonCentre(ANSWER) != null ? ANSWER : CLOSE;
+            tap(windowButton(button));
+            settle();
+            if (Arrays.equals(window, SlotsRenderer.nativeWindow())) {
+                throw new Refusal("the window " + window[0] + " stays open after its \"" + button + "\" button");
+            }
+        }
+    }
+
+    /** A tap at view coordinates {x, y}: a touch that begins and ends there. */
+    private static void tap(float[] at) {
         SlotsRenderer.nativeTouchesBegin(FINGER, at[0], at[1]);
         SlotsRenderer.nativeTouchesEnd(FINGER, at[0], at[1]);
     }
@@ -117,10 +148,44 @@ final class Player {
         return at;
     }
 
+    private static float[] windowButton(String name) throws Refusal {
+        float[] at = SlotsRenderer.nativeWindowButtonCentre(name);
+        if (at == null) {
+            throw new Refusal("the window " + SlotsRenderer.nativeWindow()[0] + " shows no button named \"" + name
+                    + "\"");
+        }
+        return at;
+    }
+
+    /** A window over the game takes every tap: the game's own buttons wait until it is answered. */
+    private void waitWithoutWindow() throws Refusal {
+        waitUntilIdle();
+        String[] window = SlotsRenderer.nativeWindow();
+        if (window != null) {
+            throw new Refusal("the window " + window[0] + " is open; answer it with ok or close first");
+        }
+    }
+
     /** The frame that delivers what the line did, then the wait until the game waits for the player again. */
     private void settle() throws Refusal {
         frames.step();
         waitUntilIdle();
+    }
+
+    /** As settle, then the window the line led to, if any. */
+    private void settleAndShowWindow() throws Refusal {
+        settle();
+        String[] window = SlotsRenderer.nativeWindow();
+        if (window != null) {
+            transcript.print(windowLine(window));
+        }
+    }
+
+    /** "window: KIND: TEXT | TEXT | ...". */
+    static String windowLine(String[] window) {
+        // Line breaks escaped, so a window stays one line of the transcript.
+        String texts = String.join(" | ", Arrays.asList(window).subList(1, window.length)).replace("\n", "\\n");
+        return "window: " + window[0] + (texts.isEmpty() ? "" : ": " + texts);
     }
 
     private void waitUntilIdle() throws Refusal {

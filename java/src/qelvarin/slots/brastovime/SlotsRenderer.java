@@ -62,7 +62,16 @@ public final class SlotsRenderer {
     /** The view coordinates {x, y} of the centre of the first shown node with the name; null when none is. */
     public static native float[] nativeShownNodeCentre(String name);
 
-    /** The game waits for the player: the lobby shows, or the open machine is built and no spin runs. */
+    /** The current window's kind followed by its visible texts; null when no window is open. */
+    public static native String[] nativeWindow();
+
+    /** As nativeShownNodeCentre, among the current window's nodes. */
+    public static native float[] nativeWindowButtonCentre(String name);
+
+    /**
+     * The game waits for the player: no loading overlay is up, and a window is open, or the lobby shows, or the
+     * open machine is built and no spin runs.
+     */
     public static native boolean nativeIsIdle();
 
     /** The player's standing and the run's play, indexed by the TOTAL_ constants. */
