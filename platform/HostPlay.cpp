@@ -2,15 +2,19 @@
 
 #include <utility>
 
+#include "lobby/MainMenuLayer.h"
 #include "lobby/OknoManager.h"
 #include "machine/GameManager.h"
 #include "machine/KorobkaLoad.h"
 #include "machine/RandomSymbol.h"
 #include "machine/SlotsGame.h"
+#include "rules/LobbyAccess.h"
 #include "rules/SaveType.h"
 #include "rules/SymbolCode.h"
 #include "shell/GoldManager.h"
 #include "shell/LevelManager.h"
+#include "shell/Loader.h"
+#include "shell/ParseManagerPlus.h"
 #include "shell/SM.h"
 
 namespace slots {
@@ -87,6 +91,31 @@ HostPlay::Totals HostPlay::totals() const {
     }
     if (const GameManager* game = sm->returnGM()) totals.activeLines = game->activeLines;
     return totals;
+}
+
+std::string HostPlay::openMachine(int machine) const {
+    SM* sm = SM::sharedIfCreated();
+    MainMenuLayer* lobby = sm ? sm->returnMenu() : nullptr;
+    if (!lobby) return "the lobby is not on screen";
+    const ParseManagerPlus* parsed = sm->returnPrPlus();
+    const Loader* loader = sm->returnLoader();
+    const LevelManager* level = sm->returnLevelM();
+    if (!parsed || !loader || !level) return "the lobby has no machines yet";
+    const std::string name = "machine " + std::to_string(machine);
+    const LobbyEntry entry = lobbyAccess(machine, level->getLevel(), parsed->global,
+                                         [loader](int position) { return loader->isYesLoadAtlas(position); });
+    switch (entry.access) {
+        case LobbyAccess::NotInLobby:
+            return "no lobby position shows " + name;
+        case LobbyAccess::Locked:
+            return name + " is locked until level " + std::to_string(entry.requiredLevel) + " (the player is at level " +
+                   std::to_string(level->getLevel()) + ")";
+        case LobbyAccess::FilesAbsent:
+            return "the files of " + name + " are not here; a tap on its icon would download them";
+        case LobbyAccess::Opens:
+            break;
+    }
+    return "opening " + name + " needs the lobby's machine start, which this build lacks";
 }
 
 std::string HostPlay::presetNextSpin(const std::array<int, 15>& cells) const {

@@ -55,6 +55,11 @@ public:
     gx::Node* currentWindow() const;
     Totals totals() const;
 
+    // Opens machine `machine` from the lobby as a tap on its icon does, after the carousel's checks: the
+    // lobby shows, a position shows the machine, the player's level has reached the position's level and the
+    // machine's files are present. An error text when one fails; empty when the machine is opening.
+    std::string openMachine(int machine) const;
+
     // Test seam: the next spin of the open machine shows `cells`, five codes a row, the top row first as the
     // player sees them. An error text when there is no machine or a code is not one of its symbols; empty
     // when the grid is set.

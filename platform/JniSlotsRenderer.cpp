@@ -147,6 +147,13 @@ JNIEXPORT jlongArray JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_native
     return slots::jni::toJavaLongArray(env, values, "nativePlayerTotals");
 }
 
+// Called on the renderer thread by the host: null when the machine is opening, else why it is not.
+JNIEXPORT jstring JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativeOpenMachine(JNIEnv* env, jclass,
+                                                                                       jint machine) {
+    const std::string error = renderer().play().openMachine(static_cast<int>(machine));
+    return error.empty() ? nullptr : slots::jni::toJavaString(env, error, "nativeOpenMachine");
+}
+
 // Called on the renderer thread by the host's scripts only (a test seam): fifteen codes, the top row first.
 // Null when the grid is set, else why it is not.
 JNIEXPORT jstring JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativePresetNextSpin(JNIEnv* env, jclass,

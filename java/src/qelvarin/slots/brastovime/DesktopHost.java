@@ -31,8 +31,8 @@ public final class DesktopHost {
     private static final String LOCK_FILE = "host.lock";
     private static final String USAGE = String.join("\n",
             "usage: DesktopHost [options]",
-            "  with no options at all the host plays a short session quietly: open machine 1, 20 spins,",
-            "  back to the lobby, then a summary",
+            "  with no options at all the host plays a short session quietly: open machine 4 (the lobby's",
+            "  first), 20 spins, back to the lobby, then a summary",
             "  --library FILE      the native library (default: the build tree's libslots.so,",
             "                      or the system property slots.library)",
             "  --package DIR       the package directory (default: the repository's assets/)",

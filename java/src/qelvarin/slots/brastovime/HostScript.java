@@ -30,8 +30,11 @@ import java.util.List;
 final class HostScript {
     private record Call(int line, double seconds, Method function, Object[] args) {}
 
-    /** The session that the host plays when it is given no options. */
-    private static final List<String> DEMO = List.of("open 1", "spins 20", "lobby");
+    /**
+     * The session that the host plays when it is given no options: the lobby's first machine, 4, the one a new
+     * player can open (machine 1 opens at level 8).
+     */
+    private static final List<String> DEMO = List.of("open 4", "spins 20", "lobby");
 
     private final String source;
     private final List<Call> calls;
@@ -48,7 +51,7 @@ final class HostScript {
         return parse(file.toString(), Files.readAllLines(file, StandardCharsets.UTF_8));
     }
 
-    /** A short session of machine 1: 20 spins, then back to the lobby. */
+    /** A short session: 20 spins on the lobby's first machine, then back to the lobby. */
     static HostScript demo() {
         return parse("demo", DEMO);
     }

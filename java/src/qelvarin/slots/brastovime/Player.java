@@ -112,8 +112,12 @@ final class Player {
             String[] window = SlotsRenderer.nativeWindow();
             transcript.print(window == null ? "window: none" : windowLine(window));
         } else if (step instanceof PlayerLine.Open open) {
-            throw new Refusal("opening machine " + open.machine() + " needs the lobby's machine start, which this"
-                    + " build lacks");
+            waitWithoutWindow();
+            String error = SlotsRenderer.nativeOpenMachine(open.machine());
+            if (error != null) {
+                throw new Refusal(error);
+            }
+            settleAndShowWindow();
         }
     }
 

@@ -62,6 +62,12 @@ public final class SlotsRenderer {
     /** The view coordinates {x, y} of the centre of the first shown node with the name; null when none is. */
     public static native float[] nativeShownNodeCentre(String name);
 
+    /**
+     * Opens machine N from the lobby as a tap on its icon does, when the lobby shows it, the player's level
+     * has reached its position's level and its files are present. Null when it is opening, else why not.
+     */
+    public static native String nativeOpenMachine(int machine);
+
     /** The current window's kind followed by its visible texts; null when no window is open. */
     public static native String[] nativeWindow();
 
