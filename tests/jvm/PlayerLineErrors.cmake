@@ -2,6 +2,16 @@
 # game cannot act on stops the script at that line (exit 1); both name the script's file and line.
 include(${CMAKE_CURRENT_LIST_DIR}/HostTestSupport.cmake)
 
+# A case "LINE|MESSAGE" into `line` and `message`.
+function(split_case case)
+  string(FIND "${case}" "|" bar)
+  string(SUBSTRING "${case}" 0 ${bar} before)
+  math(EXPR after "${bar} + 1")
+  string(SUBSTRING "${case}" ${after} -1 rest)
+  set(line "${before}" PARENT_SCOPE)
+  set(message "${rest}" PARENT_SCOPE)
+endfunction()
+
 # A malformed line and what the host says of it, one run each.
 set(malformed
   "spins 0|spins needs a whole number above 0, not 0"
@@ -14,9 +24,7 @@ set(malformed
   "grid 1,2,3,4,5 66,1,66,2 7,7,7,7,7|a grid row has five codes separated by commas, not 66,1,66,2"
   "grid 1,2,3,4,5 66,x,66,2,66 7,7,7,7,7|a grid cell is a symbol code, not x")
 foreach(case IN LISTS malformed)
-  string(REPLACE "|" ";" parts "${case}")
-  list(GET parts 0 line)
-  list(GET parts 1 message)
+  split_case("${case}")
   write_fixture(script malformed.txt "balance\n${line}\n")
   run_host_exiting(2 --offline --script ${script})
   string(FIND "${err}" "host: ${script}:2: ${message}" at)
@@ -33,9 +41,7 @@ set(refused
   "open 31|no lobby position shows machine 31"
   "open 1|machine 1 is locked until level 8 (the player is at level 1)")
 foreach(case IN LISTS refused)
-  string(REPLACE "|" ";" parts "${case}")
-  list(GET parts 0 line)
-  list(GET parts 1 message)
+  split_case("${case}")
   write_fixture(script refused.txt "balance\n${line}\nbalance\n")
   run_host_exiting(1 --offline --script ${script})
   expect_line("] host: ${script}:2: ${line}: ${message}\n" "\"${line}\" in the lobby is refused on line 2")

@@ -354,14 +354,9 @@ public final class DesktopHost {
         }
 
         private static double seconds(String text) {
-            double seconds;
-            try {
-                seconds = Double.parseDouble(text);
-            } catch (NumberFormatException e) {
-                throw new IllegalArgumentException("--seconds needs a number, not " + text);
-            }
-            if (!(seconds >= 0.0) || Double.isInfinite(seconds)) {
-                throw new IllegalArgumentException("--seconds must be zero or more, not " + text);
+            Double seconds = SimulatedClock.parseSeconds(text);
+            if (seconds == null) {
+                throw new IllegalArgumentException("--seconds needs a number of seconds, zero or more, not " + text);
             }
             return seconds;
         }

@@ -134,15 +134,11 @@ final class HostScript {
     }
 
     private static double parseSeconds(String text) {
-        try {
-            double seconds = Double.parseDouble(text);
-            if (seconds >= 0.0 && !Double.isInfinite(seconds)) {
-                return seconds;
-            }
-        } catch (NumberFormatException e) {
-            // reported below
+        Double seconds = SimulatedClock.parseSeconds(text);
+        if (seconds == null) {
+            throw new IllegalArgumentException("the time must be a number of seconds, zero or more, not " + text);
         }
-        throw new IllegalArgumentException("the time must be a number of seconds, zero or more, not " + text);
+        return seconds;
     }
 
     /** The exports a script may call: the public methods of GameCalls. */

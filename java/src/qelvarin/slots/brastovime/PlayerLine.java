@@ -118,15 +118,11 @@ record PlayerLine(int number, String text, Step step) {
     }
 
     private static double seconds(String text) {
-        try {
-            double seconds = Double.parseDouble(text);
-            if (seconds >= 0.0 && !Double.isInfinite(seconds)) {
-                return seconds;
-            }
-        } catch (NumberFormatException e) {
-            // reported below
+        Double seconds = SimulatedClock.parseSeconds(text);
+        if (seconds == null) {
+            throw new IllegalArgumentException("wait needs a number of seconds, zero or more, not " + text);
         }
-        throw new IllegalArgumentException("wait needs a number of seconds, zero or more, not " + text);
+        return seconds;
     }
 
     /** The rows top first, each five comma-separated codes. */
