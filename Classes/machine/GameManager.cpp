@@ -6,6 +6,8 @@
 
 #include "engine/Log.h"
 #include "machine/BigWinManager.h"
+#include "machine/BtnLineManager.h"
+#include "machine/KorobkaLoad.h"
 #include "machine/LinesManager.h"
 #include "machine/PodshetWin.h"
 #include "machine/RandomSymbol.h"
@@ -69,11 +71,19 @@ void GameManager::proverkaLine() {
 }
 
 void GameManager::set_line_kol(int value, bool absolute) {
+    SM* sm = SM::shared();
+    LinesManager* paylines = sm->returnLineM();
+    if (paylines) paylines->stopStartVisibleLine();
     const LineCountStep step = nextActiveLines(activeLines, value, absolute, lineCount);
     if (!step.note.empty()) gx::logText(step.note);
     activeLines = step.lines;
     reportActiveLines();
-    if (GoldManager* gold = SM::shared()->returnGoldM()) gold->set_gold_stavla(0, true, false);
+    const KorobkaLoad* korobka = sm->returnKorobka();
+    if (korobka && korobka->lineMarkers) korobka->lineMarkers->btn_line_o(activeLines);
+    linesLabel_.write(std::to_string(activeLines));
+    // The bet refresh hides every payline.
+    if (GoldManager* gold = sm->returnGoldM()) gold->set_gold_stavla(0, true, false);
+    if (paylines && value != kAllLines) paylines->setLines(activeLines);
 }
 
 void GameManager::awardFreeSpins() {

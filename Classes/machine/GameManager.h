@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "engine/LabelBMFont.h"
 #include "engine/Node.h"
 #include "rules/GridEvaluation.h"
 #include "rules/MachineGroup.h"
 #include "rules/SymbolCode.h"
+#include "shell/ScreenLabel.h"
 
 class PodshetWin;
 class RandomSymbol;
@@ -27,11 +29,16 @@ public:
     void startGame();
     // Evaluates the grid as it stands and ends with the win count.
     void proverkaLine();
-    // Changes the active lines: an absolute count, kAllLines, or a step of +1 or -1 that wraps round.
+    // Changes the active lines: an absolute count, kAllLines, or a step of +1 or -1 that wraps round. Whatever
+    // the paylines show stops; the line markers, the lines label and the bet follow the new count, and the
+    // active paylines are drawn (with kAllLines they stay hidden).
     void set_line_kol(int value, bool absolute);
+    // The machine scene hands its lines label over when it is built.
+    void setLinesLabel(gx::LabelBMFont* label) { linesLabel_.bind(label); }
 
     const GridEvaluation& evaluation() const { return evaluation_; }
-    // Scatter and bonus cells of the last grid for the winning-line show: [row][reel].
+    // Scatter and bonus cells of the last grid for the winning-line show, by the cells' own [row][reel], whatever
+    // the machine's line table.
     const std::array<std::array<bool, kMaxReels>, kMaxRows>& specialMarks() const { return evaluation_.marks(); }
 
     int reels = 0;
@@ -60,4 +67,5 @@ private:
     MachineGroup group_;
     int wildMinRun_ = 0;
     GridEvaluation evaluation_;
+    ScreenLabel linesLabel_;
 };

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "lobby/OknoManager.h"
 #include "machine/BigWinManager.h"
+#include "machine/BtnLineManager.h"
 #include "machine/GameManager.h"
 #include "machine/LinesManager.h"
 #include "machine/PodshetWin.h"
@@ -39,6 +40,7 @@ void KorobkaLoad::initKorobka() {
     takeGiftFreeSpins();
     makePaylines();
     if (GoldManager* gold = SM::shared()->returnGoldM()) gold->initGoldManagerSlot();
+    offTouchMenu();
     initElemKorobka();
 }
 
@@ -47,6 +49,10 @@ void KorobkaLoad::initElemKorobka() {
     addChild(bigWinLayer, kBigWinZ);
     SM::shared()->crBW(bigWinLayer);
     generator->openKorobka(machineNumber);
+    lineMarkers = BtnLineManager::create();
+    lineMarkers->initBtnLine(this);
+    addChild(lineMarkers);
+    onTouchMenu();
 }
 
 void KorobkaLoad::readMachineDictionary() {
@@ -90,14 +96,19 @@ void KorobkaLoad::makePaylines() {
     paylines = LinesManager::create();
     addChild(paylines);
     SM::shared()->crLine(paylines);
-    paylines->initWinLengths(evaluator->lineCount);
+    paylines->initLinesManager(machineDictionary, this);
     paylines->slots = slots;
     paylines->evaluator = evaluator;
 }
 
-void KorobkaLoad::onTouchMenu() {}
+void KorobkaLoad::onTouchMenu() {
+    if (lineMarkers) lineMarkers->enabled = true;
+}
 
-void KorobkaLoad::offTouchMenu() {}
+// The first call comes before the second half of the build has made the line markers.
+void KorobkaLoad::offTouchMenu() {
+    if (lineMarkers) lineMarkers->enabled = false;
+}
 
 void KorobkaLoad::openOknoSettings() {
     if (OknoManager* window = OknoManager::create()) window->createSettings();

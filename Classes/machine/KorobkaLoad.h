@@ -7,6 +7,7 @@
 #include "engine/Value.h"
 
 class BigWinManager;
+class BtnLineManager;
 class GameManager;
 class LinesManager;
 class PodshetWin;
@@ -16,9 +17,9 @@ class SlotsGame;
 // The screen and controller of one open machine, added by the root layer at z-order 0 while the machine is
 // open. The root layer creates it and has the machine's keys parsed; 0.5 s after the parse ParseManagerPlus
 // has it build itself (initKorobka). So far the build makes the objects of the spin: the reel
-// controller, the evaluator, the generator, the win count, the payline layer and the celebration layer,
-// each registered in SM and linked to the others; the screen's panels, labels and buttons join the same
-// steps with the machine's own code.
+// controller, the evaluator, the generator, the win count, the payline layer with its drawn lines and the
+// celebration layer, each registered in SM and linked to the others, and the line markers; the screen's
+// panels, labels and buttons join the same steps with the machine's own code.
 class KorobkaLoad : public gx::Layer {
 public:
     static KorobkaLoad* create(int machineNumber, int giftFreeSpins);
@@ -28,12 +29,13 @@ public:
     const char* typeName() const override { return "KorobkaLoad"; }
 
     // The build, in its order: reel controller, evaluator, generator and win count, linked; the gift
-    // free spins; the payline layer and the machine's bets; then initElemKorobka.
+    // free spins; the paylines and the machine's bets; the machine's input off; then initElemKorobka.
     void initKorobka();
-    // The second half of the build: the celebration layer, then the generator opens on the machine.
+    // The second half of the build: the celebration layer, the generator opens on the machine, the line
+    // markers; then the machine's input on.
     void initElemKorobka();
 
-    // The machine's input on and off; the machine has no buttons of its own yet.
+    // The machine's input on and off: so far the line markers' taps.
     void onTouchMenu();
     void offTouchMenu();
     // The machine's options button: the options window.
@@ -59,6 +61,7 @@ public:
     PodshetWin* winCounter = nullptr;
     LinesManager* paylines = nullptr;
     BigWinManager* bigWinLayer = nullptr;
+    BtnLineManager* lineMarkers = nullptr;
 
 private:
     void readMachineDictionary();

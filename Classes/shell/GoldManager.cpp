@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "machine/LinesManager.h"
 #include "rules/BetRules.h"
 #include "rules/CoinMath.h"
 #include "rules/VipRules.h"
@@ -112,6 +113,7 @@ void GoldManager::set_gold_stavla(int index, bool step, bool freeSpin) {
     }
     lineBetLabel_.write(std::to_string(lineBet_));
     totalBetLabel_.write(std::to_string(get_stavka()));
+    if (LinesManager* paylines = SM::shared()->returnLineM()) paylines->setLines(0);
 }
 
 void GoldManager::initGoldManagerSlot() {

@@ -49,7 +49,8 @@ public:
     int getStavkaNumberCount() const;
     int get_kol_stavok() const { return getStavkaNumberCount(); }
     // Selects the line bet: with freeSpin the VIP status's free-spin bet; else with step, `index` (+1 or -1)
-    // moves the current index, wrapping round; else `index` is the new index. Writes the bet labels.
+    // moves the current index, wrapping round; else `index` is the new index. Writes the bet labels; the open
+    // machine's paylines all hide.
     void set_gold_stavla(int index, bool step, bool freeSpin);
     // A machine is being built: its own bets, or the global ladder when it has none; the highest selectable
     // bet is selected.

@@ -132,6 +132,7 @@ protected:
     // The seeded platform is in place before the first launch writes the first run's defaults.
     void SetUp() override {
         shell::test::ShellTest::SetUp();
+        usePackage();
         gx::setPlatform(&seeded);
         launch();
     }

@@ -6,6 +6,7 @@
 
 #include "MachineTest.h"
 #include "machine/BigWinManager.h"
+#include "machine/BtnLineManager.h"
 #include "machine/GameManager.h"
 #include "machine/LinesManager.h"
 #include "machine/PodshetWin.h"
@@ -46,12 +47,16 @@ TEST_F(MachineBuild, HalfASecondAfterTheParseTheMachineBuildsAndLinksItsSpinObje
     EXPECT_EQ(SM::shared()->returnGM(), nullptr);
     frames(2);
 
-    EXPECT_EQ(childrenOf(korobka), (std::vector<std::pair<std::string, int>>{{"SlotsGame", -9},
-                                                                               {"GameManager", 0},
-                                                                               {"RandomSymbol", 0},
-                                                                               {"PodshetWin", 0},
-                                                                               {"LinesManager", 0},
-                                                                               {"BigWinManager", 15}}));
+    // In drawing order: the nodes of the spin, the 25 paylines over the reels, the celebration layer with the
+    // 25 line markers above it, the highlight layer.
+    std::vector<std::pair<std::string, int>> expected = {{"SlotsGame", -9},   {"GameManager", 0},
+                                                         {"RandomSymbol", 0}, {"PodshetWin", 0},
+                                                         {"LinesManager", 0}, {"BtnLineManager", 0}};
+    expected.insert(expected.end(), 25, {"Node", 6});
+    expected.emplace_back("BigWinManager", 15);
+    expected.insert(expected.end(), 25, {"Menu", 15});
+    expected.emplace_back("Layer", 20);
+    EXPECT_EQ(childrenOf(korobka), expected);
     SM* sm = SM::shared();
     EXPECT_EQ(sm->returnSlots(), korobka->slots);
     EXPECT_EQ(sm->returnGM(), korobka->evaluator);
@@ -63,6 +68,7 @@ TEST_F(MachineBuild, HalfASecondAfterTheParseTheMachineBuildsAndLinksItsSpinObje
     EXPECT_EQ(korobka->slots->evaluator, korobka->evaluator);
     EXPECT_EQ(korobka->paylines->slots, korobka->slots);
     EXPECT_EQ(korobka->paylines->evaluator, korobka->evaluator);
+    EXPECT_TRUE(korobka->lineMarkers->enabled) << "the build ends with the machine's input on";
 
     // Built on machine 5's configuration: every line active, the highest bet the level opens, the
     // generator on the machine's grid.

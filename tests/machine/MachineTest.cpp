@@ -1,6 +1,13 @@
 #include "MachineTest.h"
 
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/FileUtils.h"
+#include "engine/PropertyList.h"
 #include "machine/GameManager.h"
+#include "machine/LinesManager.h"
 #include "shell/GoldManager.h"
 #include "shell/HelloWorld.h"
 #include "shell/ParseManagerPlus.h"
@@ -16,8 +23,32 @@ constexpr int kBuildFrames = 60;
 }  // namespace
 
 void MachineTest::SetUp() {
-    EconomyTest::SetUp();
+    shell::test::ShellTest::SetUp();
+    usePackage();
+    launch();
     gx::setPlatform(&draws);
+}
+
+void MachineTest::usePackage() { gx::FileUtils::instance().setPackageDirectory(SLOTS_ASSETS_DIR); }
+
+void MachineTest::relaunchOnEditedPackage(int machine, const std::function<void(gx::ValueMap& entry)>& edit) {
+    const std::filesystem::path package = std::filesystem::path(writableDir()) / "edited_package";
+    std::filesystem::create_directories(package);
+    for (const auto& file : std::filesystem::directory_iterator(SLOTS_ASSETS_DIR)) {
+        if (file.path().filename() != "settings.plist") {
+            std::filesystem::create_symlink(file.path(), package / file.path().filename());
+        }
+    }
+    std::optional<gx::Value> settings = gx::PropertyList::read(std::string(SLOTS_ASSETS_DIR) + "settings.plist");
+    ASSERT_TRUE(settings.has_value());
+    gx::ValueMap machines = std::move(*settings).takeDict();
+    gx::Value& entry = machines[std::to_string(machine)];
+    gx::ValueMap fields = std::move(entry).takeDict();
+    edit(fields);
+    entry = gx::Value::dict(std::move(fields));
+    ASSERT_TRUE(gx::PropertyList::write(machines, (package / "settings.plist").string()));
+    gx::FileUtils::instance().setPackageDirectory(package.string() + "/");
+    relaunchGame();
 }
 
 const KorobkaConfig& MachineTest::openConfig(int number) {
@@ -57,6 +88,20 @@ void MachineTest::closeKorobka() {
 }
 
 void MachineTest::endScriptedStart() { UserSettings::shared()->setBoolForKey("USER_SETTING_1", false); }
+
+std::vector<int> MachineTest::visibleLines() const {
+    std::vector<int> shown;
+    for (size_t i = 0; i < lines->lineNodes.size(); ++i) {
+        if (lines->lineNodes[i]->isVisible()) shown.push_back(static_cast<int>(i) + 1);
+    }
+    return shown;
+}
+
+std::vector<int> MachineTest::lines1To(int n) {
+    std::vector<int> numbers;
+    for (int line = 1; line <= n; ++line) numbers.push_back(line);
+    return numbers;
+}
 
 void MachineTest::paidSpin() {
     gold->Gold_minus();
