@@ -24,6 +24,16 @@ void collectVisibleTexts(const Node* node, std::vector<std::string>& texts) {
     for (const RefPtr<Node>& child : node->getChildren()) collectVisibleTexts(child.get(), texts);
 }
 
+// `node` is shown; so is each visible child.
+Node* findShownBelow(Node* node, std::string_view name) {
+    if (node->getName() == name) return node;
+    for (const RefPtr<Node>& child : node->getChildren()) {
+        if (!child->isVisible()) continue;
+        if (Node* found = findShownBelow(child.get(), name)) return found;
+    }
+    return nullptr;
+}
+
 void dumpNode(const Node* node, int depth, std::string& out) {
     out.append(static_cast<size_t>(depth) * 2, ' ');
     out += node->describe();
@@ -60,6 +70,10 @@ Node* Inspector::findByName(Node* root, std::string_view name) {
         if (Node* found = findByName(child.get(), name)) return found;
     }
     return nullptr;
+}
+
+Node* Inspector::findShownByName(Node* root, std::string_view name) {
+    return root && root->isVisibleInTree() ? findShownBelow(root, name) : nullptr;
 }
 
 std::vector<std::string> Inspector::visibleTexts(const Node* root) {

@@ -21,6 +21,9 @@ public:
     static Node* findByTagPath(Node* root, std::string_view path);
     // The first node named `name` in depth-first order, the root included.
     static Node* findByName(Node* root, std::string_view name);
+    // The first node named `name` in depth-first order that is shown on screen (it and all its ancestors
+    // visible), the root included: what a player could tap.
+    static Node* findShownByName(Node* root, std::string_view name);
     // The non-empty inspectText() of every node shown on screen (it and all its ancestors visible), parents
     // before children and children in drawing order.
     static std::vector<std::string> visibleTexts(const Node* root);

@@ -97,4 +97,32 @@ jobjectArray toJavaStringArray(JNIEnv* env, const std::vector<std::string>& line
     return array;
 }
 
+jfloatArray toJavaFloatArray(JNIEnv* env, std::span<const float> values, const char* where) {
+    const jsize length = static_cast<jsize>(values.size());
+    jfloatArray array = env->NewFloatArray(length);
+    if (clearException(env, where) || !array) return nullptr;
+    env->SetFloatArrayRegion(array, 0, length, values.data());
+    return array;
+}
+
+jlongArray toJavaLongArray(JNIEnv* env, std::span<const int64_t> values, const char* where) {
+    const jsize length = static_cast<jsize>(values.size());
+    jlongArray array = env->NewLongArray(length);
+    if (clearException(env, where) || !array) return nullptr;
+    std::vector<jlong> converted(values.begin(), values.end());
+    env->SetLongArrayRegion(array, 0, length, converted.data());
+    return array;
+}
+
+std::optional<std::vector<int>> toInts(JNIEnv* env, jintArray array, const char* where) {
+    if (!array) {
+        gx::log("%s: a null array was passed", where);
+        return std::nullopt;
+    }
+    std::vector<jint> elements(static_cast<size_t>(env->GetArrayLength(array)));
+    env->GetIntArrayRegion(array, 0, static_cast<jsize>(elements.size()), elements.data());
+    if (clearException(env, where)) return std::nullopt;
+    return std::vector<int>(elements.begin(), elements.end());
+}
+
 }  // namespace slots::jni

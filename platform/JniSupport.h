@@ -2,7 +2,9 @@
 
 #include <jni.h>
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,5 +25,10 @@ std::optional<std::string> toUtf8(JNIEnv* env, jstring text, const char* where);
 jstring toJavaString(JNIEnv* env, const std::string& text, const char* where);
 // A new local String[]; nullptr (logged) when Java could not make it.
 jobjectArray toJavaStringArray(JNIEnv* env, const std::vector<std::string>& lines, const char* where);
+// New local primitive arrays with the values; nullptr (logged) when Java could not make them.
+jfloatArray toJavaFloatArray(JNIEnv* env, std::span<const float> values, const char* where);
+jlongArray toJavaLongArray(JNIEnv* env, std::span<const int64_t> values, const char* where);
+// The elements of a Java int[]; a null array logs and gives nothing.
+std::optional<std::vector<int>> toInts(JNIEnv* env, jintArray array, const char* where);
 
 }  // namespace slots::jni

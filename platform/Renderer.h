@@ -1,33 +1,41 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/AudioEngine.h"
+#include "engine/Geometry.h"
 #include "engine/Log.h"
+#include "engine/Platform.h"
 #include "engine/TouchDispatcher.h"
 #include "platform/Application.h"
+#include "platform/HostPlay.h"
 
 namespace slots {
 
 // The native side of the Java renderer, the one object its entry points forward to. It owns the application,
-// steps the engine, turns view touches into engine touches and collects the log and audio lines for the host.
-// Every call comes on the renderer thread.
+// steps the engine, turns view touches into engine touches and collects the log and audio lines for the host,
+// with the report lines of its HostPlay among them. Every call comes on the renderer thread.
 class Renderer {
 public:
     using ApplicationFactory = std::function<std::unique_ptr<Application>()>;
 
     explicit Renderer(ApplicationFactory factory = createApplication);
-    // Gives the log and the audio engine their previous outlets back.
+    // Gives the log, the audio engine and the platform seam their previous outlets back.
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
     // Where the app's shipped files are and where it may write; given by the platform before init.
     void setDirectories(const std::string& packageDir, const std::string& writableDir);
+    // Every random stream and the clock of the platform seam follow `seed` (gx::SeededPlatform), so a run
+    // repeats; only before init, since the launch already draws. Without it the streams are the real ones.
+    void setSeed(uint64_t seed);
     // Creates the view and launches the application while there is no view; with a view, nothing is reloaded.
     void init(int width, int height);
     bool hasApplication() const { return application_ != nullptr; }
@@ -44,12 +52,23 @@ public:
     std::string visibleTexts() const;
     // Taps the node at `tagPath` (see gx::Inspector) in the running scene; false when there is none.
     bool tapNode(std::string_view tagPath);
+    // The view coordinates of the centre of the first node named `name` that is shown on screen: where a
+    // player taps it. Nothing (and a log line) when no such node is shown.
+    std::optional<gx::Vec2> shownNodeCentre(std::string_view name) const;
+    // The current window's name (its kind) followed by its visible texts; nothing when no window is open.
+    std::optional<std::vector<std::string>> windowTexts() const;
+    // As shownNodeCentre, among the current window's nodes.
+    std::optional<gx::Vec2> windowButtonCentre(std::string_view name) const;
+    HostPlay& play() { return play_; }
     // The lines logged and played since the last call, "log: " or "audio: " first, in the order they happened.
     std::vector<std::string> drainEvents();
 
 private:
     bool requireApplication(const char* call) const;
     void captureEvents();
+    // View y points down from the top edge, engine y up from the bottom: one flip maps either to the other.
+    gx::Vec2 flipY(gx::Vec2 point) const;
+    std::optional<gx::Vec2> shownCentreBelow(gx::Node* root, std::string_view name, const char* call) const;
 
     ApplicationFactory factory_;
     std::unique_ptr<Application> application_;
@@ -57,6 +76,9 @@ private:
     bool capturing_ = false;
     gx::LogSink previousLogSink_;
     gx::AudioEngine::Listener previousAudioListener_;
+    std::unique_ptr<gx::Platform> seededPlatform_;
+    gx::Platform* previousPlatform_ = nullptr;
+    HostPlay play_;
 };
 
 }  // namespace slots

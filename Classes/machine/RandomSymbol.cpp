@@ -99,6 +99,15 @@ void RandomSymbol::startSpin() {
         runScriptedStep();
         scriptedStart_ = scriptedStartRuns();
     }
+    if (nextSpinGrid_) presetWholeGrid(*std::exchange(nextSpinGrid_, std::nullopt));
+}
+
+void RandomSymbol::presetWholeGrid(const SymbolGrid& grid) {
+    for (int row = 0; row < contest_.rows(); ++row) {
+        for (int reel = 0; reel < contest_.reels(); ++reel) {
+            contest_.setPreset(row * contest_.reels() + reel, grid[row][reel]);
+        }
+    }
 }
 
 void RandomSymbol::runScriptedStep() {
@@ -112,11 +121,7 @@ void RandomSymbol::runScriptedStep() {
     keys.endCount = settings->getIntegerForKey("USER_SETTING_7");
     const GoldManager* gold = SM::shared()->returnGoldM();
     const ScriptedStep step = takeScriptedStep(keys, gold && gold->get_bet() == 1);
-    for (int row = 0; row < contest_.rows(); ++row) {
-        for (int reel = 0; reel < contest_.reels(); ++reel) {
-            contest_.setPreset(row * contest_.reels() + reel, step.presets[row][reel]);
-        }
-    }
+    presetWholeGrid(step.presets);
     if (step.bonusPatternPlayed) settings->setBoolForKey("USER_SETTING_7", true);
     settings->setIntegerForKey("USER_SETTING_2", keys.counter);
     if (step.ended) settings->setBoolForKey("USER_SETTING_1", false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/Node.h"
@@ -28,6 +29,10 @@ public:
     // Replaces the settings store's flush after a schedule step (an empty function restores it): a benchmark
     // of the spin's arithmetic alone keeps the file out.
     void setStoreFlush(std::function<void()> flush);
+    // Test seam, for tests and the desktop host's scripts only; the game itself never calls it. The next
+    // spin shows `grid` (row 0 at the bottom) as if it had been drawn, and goes through the same evaluation,
+    // credit and save; it wins over the scripted start's cells for that spin, whose step still counts.
+    void presetNextSpin(const SymbolGrid& grid) { nextSpinGrid_ = grid; }
 
     const OutcomeContest& contest() const { return contest_; }
     int cellIndex() const { return cellIndex_; }
@@ -35,6 +40,7 @@ public:
 private:
     void startSpin();
     void runScriptedStep();
+    void presetWholeGrid(const SymbolGrid& grid);
     void finishCell(bool drawn);
     void logContest() const;
     static void reportShortWeightList(const std::vector<int>& list, const char* key, int regularCount);
@@ -45,6 +51,7 @@ private:
     std::vector<int> firstTable_;
     std::vector<int> secondTable_;
     bool scriptedStart_ = false;
+    std::optional<SymbolGrid> nextSpinGrid_;
     std::function<void()> storeFlush_;
     Draw draw_ = [] { return gx::platform().arc4random(); };
 };

@@ -22,6 +22,12 @@ using SymbolGrid = std::array<std::array<int, kMaxReels>, kMaxRows>;
 
 inline bool isRegularCode(int code) { return code >= 1 && code <= kMaxRegularCode; }
 
+// A code that a machine with `regularCount` regular symbols can show.
+inline bool isMachineCode(int code, int regularCount) {
+    if (isRegularCode(code)) return code <= regularCount;
+    return code == kWildCode || code == kGoldCode || code == kGemCode || code == kScatterCode || code == kBonusCode;
+}
+
 // Gold, gem, scatter and bonus symbols end a line's run.
 inline bool isRunStopper(int code) {
     return code == kGoldCode || code == kGemCode || code == kScatterCode || code == kBonusCode;

@@ -263,6 +263,7 @@ void ParseManager::setGoldAndLevel(const std::string& previousRecord, int level,
     }
     settings->flush();
     gx::log("!!!!!!!!!!!!!!!!!!!!!!!!!ZAPIS' %s ", record.c_str());
+    if (saveObserver_) saveObserver_(event, record);
     runContinuation(event);
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "engine/Node.h"
 #include "rules/GameConfig.h"
@@ -20,6 +21,8 @@ struct SaveEvent {
 
 // Runs after the save's flush, inside the save call, to resume the flow of the caller that saved.
 using SaveContinuation = std::function<void(const SaveEvent&)>;
+// Hears a save whose record was stored and flushed, before its continuation runs: the event and the record.
+using SaveObserver = std::function<void(const SaveEvent&, const std::string& record)>;
 
 // The back-end data node, a child of the root layer for the whole run. At launch it runs the exchange with
 // the back-end through the Java side and opens the game from the stored keys; it then reads the save record
@@ -51,6 +54,9 @@ public:
     // Installs the continuation of saves of `type`, replacing the one it had; an empty function leaves the
     // type without one.
     void setSaveContinuation(int type, SaveContinuation continuation);
+    // Installs the one observer of the stored saves (the desktop host reports spins with it); an empty
+    // function removes it.
+    void setSaveObserver(SaveObserver observer) { saveObserver_ = std::move(observer); }
 
     // The back-end exchange at launch: logs "START" and logs the player in.
     void initParseTestManager();
@@ -110,6 +116,7 @@ private:
     void runContinuation(const SaveEvent& event) const;
 
     std::map<int, SaveContinuation> continuations_;
+    SaveObserver saveObserver_;
     bool gameOpen_ = false;
     bool recordRead_ = false;
 };

@@ -92,6 +92,19 @@ TEST_F(InspectorTest, FindByNameIsDepthFirst) {
     EXPECT_EQ(Inspector::findByName(nullptr, "spin"), nullptr);
 }
 
+TEST_F(InspectorTest, FindShownByNameSkipsWhatIsNotOnScreen) {
+    Node* inDialog = add(dialog, Node::create(), 2);
+    inDialog->setName("ok");
+    Node* shownLater = add(scene, Node::create(), 6);
+    shownLater->setName("ok");
+    EXPECT_EQ(Inspector::findShownByName(scene, "ok"), shownLater) << "the first one's branch is hidden";
+    EXPECT_EQ(Inspector::findShownByName(scene, "spin"), icon);
+    button->setVisible(false);
+    EXPECT_EQ(Inspector::findShownByName(scene, "spin"), nullptr);
+    EXPECT_EQ(Inspector::findShownByName(icon, "spin"), nullptr) << "a root under a hidden parent is not shown";
+    EXPECT_EQ(Inspector::findShownByName(nullptr, "spin"), nullptr);
+}
+
 TEST_F(InspectorTest, VisibleTextsSkipHiddenBranches) {
     EXPECT_EQ(Inspector::visibleTexts(scene), (std::vector<std::string>{"Balance", "Shadowed"}));
     dialog->setVisible(true);

@@ -19,22 +19,31 @@ function(write_fixture var name content)
   set(${var} "${WORK_DIR}/${name}" PARENT_SCOPE)
 endfunction()
 
-# Runs the host with ARGN on the test's data folder; its standard output goes into `out`. A run that exits
-# with an error or that a sanitizer reported on fails the test.
-function(run_host)
+# Runs the host with ARGN on the test's data folder; its standard output goes into `out`, its standard error
+# into `err`. A run that does not exit with `expected` or that a sanitizer reported on fails the test.
+function(run_host_exiting expected)
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env ${host_env} ${JAVA} -jar ${JAR} --data ${DATA_DIR} ${ARGN}
     RESULT_VARIABLE status
     OUTPUT_VARIABLE output
     ERROR_VARIABLE errors)
   message("--- host ${ARGN}\n${output}--- host errors\n${errors}---")
-  if(NOT status EQUAL 0)
-    fail("the host exits with 0 (got ${status})")
+  if(NOT status EQUAL expected)
+    fail("the host exits with ${expected} (got ${status})")
   endif()
   if(errors MATCHES "AddressSanitizer|runtime error")
     fail("a sanitizer reported an error")
   endif()
   set(out "${output}" PARENT_SCOPE)
+  set(err "${errors}" PARENT_SCOPE)
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+# run_host_exiting(0 ARGN).
+function(run_host)
+  run_host_exiting(0 ${ARGN})
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
   set(failures "${failures}" PARENT_SCOPE)
 endfunction()
 

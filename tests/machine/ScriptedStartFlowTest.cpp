@@ -7,6 +7,7 @@
 #include "machine/GameManager.h"
 #include "machine/LinesManager.h"
 #include "machine/PodshetWin.h"
+#include "machine/RandomSymbol.h"
 #include "machine/SlotsGame.h"
 #include "rules/ScriptedStart.h"
 #include "shell/GoldManager.h"
@@ -151,6 +152,40 @@ TEST_F(ScriptedStartFlow, TheStartEndsOnTheSpinWhoseCounterReachesTheEndCount) {
     EXPECT_FALSE(UserSettings::shared()->getBoolForKey("USER_SETTING_1"));
     EXPECT_EQ(key("USER_SETTING_2"), 24);
     EXPECT_EQ(key("USER_SETTING"), 1) << "the spin with counter 23 is drawn normally and moves the schedule";
+}
+
+// The test seam that scripts use to fix a spin: the preset grid is the next spin's grid whatever the scripted
+// start would lay, it pays and is credited as the same grid drawn, and the spin after it is drawn again.
+TEST_F(ScriptedStartFlow, APresetGridWinsOverTheScriptedStartForOneSpin) {
+    const PresetGrid paying = scriptedPattern(2, false);
+    const PresetGrid losing = {{{1, 2, 3, 4, 5}, {6, 7, 8, 9, 1}, {2, 3, 4, 5, 6}}};
+    struct Case {
+        const char* what;
+        int counter;
+        const PresetGrid* preset;
+        int64_t win;
+    };
+    const Case cases[] = {
+        {"on the spin of the third pattern, a losing grid", kFirstGridSpin, &losing, 0},
+        {"on a drawn spin of the scripted start, the third pattern", kFirstGridSpin + 1, &paying, 1140},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        atCounter(c.counter);
+        atLineBet(2);
+        generator->presetNextSpin(*c.preset);
+        const int64_t before = gold->get_gold();
+        draws.taken = 0;
+        paidSpin();
+        EXPECT_TRUE(gridIs(*c.preset));
+        EXPECT_EQ(draws.taken, 0);
+        EXPECT_EQ(podshet->win, c.win);
+        EXPECT_EQ(gold->get_gold(), before - 50 + c.win);
+        EXPECT_EQ(key("USER_SETTING_2"), c.counter + 1) << "the scripted start's step still counts";
+        paidSpin();
+        EXPECT_FALSE(gridIs(*c.preset)) << "the preset holds for one spin only";
+        EXPECT_GT(draws.taken, 0);
+    }
 }
 
 }  // namespace

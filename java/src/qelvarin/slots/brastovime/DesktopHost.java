@@ -31,11 +31,15 @@ public final class DesktopHost {
     private static final String LOCK_FILE = "host.lock";
     private static final String USAGE = String.join("\n",
             "usage: DesktopHost [options]",
+            "  with no options at all the host plays a short session quietly: open machine 4 (the lobby's",
+            "  first), 20 spins, back to the lobby, then a summary",
             "  --library FILE      the native library (default: the build tree's libslots.so,",
             "                      or the system property slots.library)",
             "  --package DIR       the package directory (default: the repository's assets/)",
             "  --data DIR          the writable directory (default: ~/.cache/slots/data); one host at a time",
-            "  --seconds S         simulated seconds to run (default 10)",
+            "  --seconds S         simulated seconds to run at least (default 10, or none with player lines)",
+            "  --seed N            every random stream of the game and its clock follow N, so runs repeat",
+            "  --quiet             leave the game's own log and audio lines out",
             "  --realtime          run at 60 frames a second instead of as fast as possible",
             "  --tap PATH          tap the node at a tag path such as 3/12/1 before the first frame (repeatable)",
             "  --dump              print the scene dump at the end",
@@ -49,7 +53,12 @@ public final class DesktopHost {
             "  --answer-at-once    answer inside the game's call instead of between frames",
             "  --throw-in NAME     the listener method NAME throws (repeatable)",
             "  --script FILE       calls of the game's exports at simulated times, one a line:",
-            "                      4.5 completeBuyInApp(\"36000\")");
+            "                      4.5 completeBuyInApp(\"36000\")",
+            "                      and player lines, played one after another, each once the game waits:",
+            "                      open N, spin, spins K, hold, bet +, bet -, lines +, lines -, maxbet,",
+            "                      lobby, wait SECONDS, tap PATH, dump, balance, ok, close, window,",
+            "                      grid TOP MIDDLE BOTTOM (the next spin's rows, e.g. 1,2,3,4,5 66,1,66,2,66 7,7,7,7,7)",
+            "exit status: 0 done, 1 the host failed or a player line could not be played, 2 bad options");
 
     private final Options options;
     private final SimulatedClock clock = new SimulatedClock();
@@ -58,10 +67,12 @@ public final class DesktopHost {
     private final GameCalls game;
     /** Held for the whole run; the system releases it when the process ends, however it ends. */
     private FileLock dataFolderLock;
+    /** The wall clock's reading at the start, which --realtime paces the frames from. */
+    private final long realtimeStart = System.nanoTime();
 
     private DesktopHost(Options options, PrintStream out) {
         this.options = options;
-        this.transcript = new Transcript(out, clock);
+        this.transcript = new Transcript(out, clock, options.quiet);
         this.game = new GameCalls(transcript);
     }
 
@@ -107,6 +118,10 @@ public final class DesktopHost {
         transcript.print("host: back-end " + (options.offline ? "offline" : "online") + ", "
                 + options.config.entries().size() + " configuration keys");
         SlotsRenderer.nativeSetDirectories(options.packageDir.toString(), options.dataDir.toString());
+        if (options.seed != null) {
+            transcript.print("host: seed " + options.seed);
+            SlotsRenderer.nativeSetSeed(options.seed);
+        }
         SlotsRenderer.nativeInit(WIDTH, HEIGHT);
         transcript.gameRunning();
         int version = SlotsRenderer.nativeJniVersion();
@@ -117,8 +132,10 @@ public final class DesktopHost {
         for (String path : options.taps) {
             transcript.print("tap: " + path + (SlotsRenderer.nativeTapNode(path) ? " -> queued" : " -> no node"));
         }
+        int status = 0;
         if (options.script != null) {
             options.script.schedule(queue, game, transcript);
+            status = play(options.script);
         }
         stepFrames();
         if (queue.pending() > 0) {
@@ -129,7 +146,19 @@ public final class DesktopHost {
             transcript.raw(SlotsRenderer.nativeDumpScene());
         }
         transcript.summary();
-        return 0;
+        return status;
+    }
+
+    /** The script's player lines from the launch on; 1 when one of them could not be played. */
+    private int play(HostScript script) {
+        deliverQueued();
+        try {
+            new Player(this::stepFrame, clock, transcript).play(script.source(), script.playerLines());
+            return 0;
+        } catch (Player.Refusal e) {
+            transcript.print("host: " + e.getMessage());
+            return 1;
+        }
     }
 
     /**
@@ -156,18 +185,22 @@ public final class DesktopHost {
 
     /** Frames until the run's end, with a pause for the queued work before each frame and after the last. */
     private void stepFrames() {
-        long total = SimulatedClock.frameAt(options.seconds);
-        long start = System.nanoTime();
+        long total = SimulatedClock.frameAt(options.runSeconds());
         deliverQueued();
         while (clock.frames() < total) {
-            clock.startFrame();
-            SlotsRenderer.nativeRender();
-            transcript.printGameEvents();
-            deliverQueued();
-            if (options.realtime) {
-                transcript.flush();
-                sleepUntil(start + clock.frames() * 1_000_000_000L / SimulatedClock.FRAMES_PER_SECOND);
-            }
+            stepFrame();
+        }
+    }
+
+    /** One frame, then the game's lines and the work that has come due. */
+    private void stepFrame() {
+        clock.startFrame();
+        SlotsRenderer.nativeRender();
+        transcript.printGameEvents();
+        deliverQueued();
+        if (options.realtime) {
+            transcript.flush();
+            sleepUntil(realtimeStart + clock.frames() * 1_000_000_000L / SimulatedClock.FRAMES_PER_SECOND);
         }
     }
 
@@ -209,7 +242,10 @@ public final class DesktopHost {
         String library;
         Path packageDir;
         Path dataDir = defaultDataDir();
-        double seconds = 10.0;
+        /** As given; without it a run lasts 10 s, or as long as its player lines. */
+        Double seconds;
+        Long seed;
+        boolean quiet;
         boolean realtime;
         boolean dump;
         boolean help;
@@ -228,16 +264,30 @@ public final class DesktopHost {
                     answerAtOnce, Set.copyOf(throwingMethods));
         }
 
+        /** The simulated seconds the run lasts at least. */
+        double runSeconds() {
+            if (seconds != null) {
+                return seconds;
+            }
+            return script != null && !script.playerLines().isEmpty() ? 0.0 : 10.0;
+        }
+
         static Options parse(String[] args, BuildDefaults defaults) {
             Options options = new Options();
             options.library = defaults.library();
             options.packageDir = defaults.packageDir();
+            if (args.length == 0) {
+                options.script = HostScript.demo();
+                options.quiet = true;
+            }
             for (int i = 0; i < args.length; ++i) {
                 switch (args[i]) {
                     case "--library" -> options.library = Path.of(value(args, ++i)).toAbsolutePath().toString();
                     case "--package" -> options.packageDir = Path.of(value(args, ++i)).toAbsolutePath();
                     case "--data" -> options.dataDir = Path.of(value(args, ++i)).toAbsolutePath();
                     case "--seconds" -> options.seconds = seconds(value(args, ++i));
+                    case "--seed" -> options.seed = seed(value(args, ++i));
+                    case "--quiet" -> options.quiet = true;
                     case "--realtime" -> options.realtime = true;
                     case "--tap" -> options.taps.add(value(args, ++i));
                     case "--dump" -> options.dump = true;
@@ -288,6 +338,14 @@ public final class DesktopHost {
             throw new IllegalArgumentException("--bonus-last needs whole seconds, zero or more, not " + text);
         }
 
+        private static long seed(String text) {
+            try {
+                return Long.parseLong(text);
+            } catch (NumberFormatException e) {
+                throw new IllegalArgumentException("--seed needs a whole number, not " + text);
+            }
+        }
+
         private static String listenerMethod(String name) {
             if (!ScriptedBackEnd.METHODS.contains(name)) {
                 throw new IllegalArgumentException("--throw-in needs a listener method, not " + name);
@@ -296,14 +354,9 @@ public final class DesktopHost {
         }
 
         private static double seconds(String text) {
-            double seconds;
-            try {
-                seconds = Double.parseDouble(text);
-            } catch (NumberFormatException e) {
-                throw new IllegalArgumentException("--seconds needs a number, not " + text);
-            }
-            if (!(seconds >= 0.0) || Double.isInfinite(seconds)) {
-                throw new IllegalArgumentException("--seconds must be zero or more, not " + text);
+            Double seconds = SimulatedClock.parseSeconds(text);
+            if (seconds == null) {
+                throw new IllegalArgumentException("--seconds needs a number of seconds, zero or more, not " + text);
             }
             return seconds;
         }

@@ -11,45 +11,78 @@ import java.util.ArrayList;
 import java.util.List;
 
 /**
- * Calls of the game's exported functions at given simulated times, read from a UTF-8 file with one call a
- * line, written the way the transcript prints them:
+ * A script of the host, read from a UTF-8 file with one line each: calls of the game's exported functions at
+ * given simulated times, written the way the transcript prints them, and player lines (see
+ * {@link PlayerLine}), which are played one after another from the launch on:
  *
  * <pre>
  * # a comment
  * 4.5 completeBuyInApp("36000")
  * 5   setUserSettingString("key", null)
+ * open 1
+ * spins 3
  * </pre>
  *
- * Arguments are string literals in double quotes (escapes \" \\ \n \t \r \\uXXXX), null, true, false or
- * decimal integers. A call is made at the first pause between frames at or after its time.
+ * A line that starts with a number is a timed call. Its arguments are string literals in double quotes
+ * (escapes \" \\ \n \t \r \\uXXXX), null, true, false or decimal integers. A call is made at the first
+ * pause between frames at or after its time, also while a player line waits.
  */
 final class HostScript {
     private record Call(int line, double seconds, Method function, Object[] args) {}
 
-    private final Path file;
-    private final List<Call> calls;
+    /**
+     * The session that the host plays when it is given no options: the lobby's first machine, 4, the one a new
+     * player can open (machine 1 opens at level 8).
+     */
+    private static final List<String> DEMO = List.of("open 4", "spins 20", "lobby");
 
-    private HostScript(Path file, List<Call> calls) {
-        this.file = file;
+    private final String source;
+    private final List<Call> calls;
+    private final List<PlayerLine> playerLines;
+
+    private HostScript(String source, List<Call> calls, List<PlayerLine> playerLines) {
+        this.source = source;
         this.calls = calls;
+        this.playerLines = playerLines;
     }
 
     /** @throws IllegalArgumentException naming the file and line of the first line that cannot be run */
     static HostScript read(Path file) throws IOException {
-        List<String> lines = Files.readAllLines(file, StandardCharsets.UTF_8);
+        return parse(file.toString(), Files.readAllLines(file, StandardCharsets.UTF_8));
+    }
+
+    /** A short session: 20 spins on the lobby's first machine, then back to the lobby. */
+    static HostScript demo() {
+        return parse("demo", DEMO);
+    }
+
+    private static HostScript parse(String source, List<String> lines) {
         List<Call> calls = new ArrayList<>();
+        List<PlayerLine> playerLines = new ArrayList<>();
         for (int i = 0; i < lines.size(); ++i) {
             String line = lines.get(i).strip();
             if (line.isEmpty() || line.startsWith("#")) {
                 continue;
             }
             try {
-                calls.add(parseCall(i + 1, line));
+                if (startsWithNumber(line)) {
+                    calls.add(parseCall(i + 1, line));
+                } else {
+                    playerLines.add(PlayerLine.parse(i + 1, line));
+                }
             } catch (IllegalArgumentException e) {
-                throw new IllegalArgumentException(file + ":" + (i + 1) + ": " + e.getMessage());
+                throw new IllegalArgumentException(source + ":" + (i + 1) + ": " + e.getMessage());
             }
         }
-        return new HostScript(file, calls);
+        return new HostScript(source, calls, playerLines);
+    }
+
+    String source() {
+        return source;
+    }
+
+    List<PlayerLine> playerLines() {
+        return playerLines;
     }
 
     /** Queues every call for its time. */
@@ -63,7 +96,7 @@ final class HostScript {
         try {
             call.function().invoke(game, call.args());
         } catch (InvocationTargetException e) {
-            transcript.print("host: " + file + ":" + call.line() + ": " + call.function().getName() + " failed: "
+            transcript.print("host: " + source + ":" + call.line() + ": " + call.function().getName() + " failed: "
                     + e.getCause());
         } catch (IllegalAccessException e) {
             throw new IllegalStateException("the script cannot reach " + call.function(), e);
@@ -86,6 +119,11 @@ final class HostScript {
         return new Call(line, seconds, function, arguments(function, literals));
     }
 
+    private static boolean startsWithNumber(String text) {
+        char first = text.charAt(0);
+        return Character.isDigit(first) || first == '.' || first == '-' || first == '+';
+    }
+
     private static int firstSpace(String text) {
         for (int i = 0; i < text.length(); ++i) {
             if (Character.isWhitespace(text.charAt(i))) {
@@ -96,15 +134,11 @@ final class HostScript {
     }
 
     private static double parseSeconds(String text) {
-        try {
-            double seconds = Double.parseDouble(text);
-            if (seconds >= 0.0 && !Double.isInfinite(seconds)) {
-                return seconds;
-            }
-        } catch (NumberFormatException e) {
-            // reported below
+        Double seconds = SimulatedClock.parseSeconds(text);
+        if (seconds == null) {
+            throw new IllegalArgumentException("the time must be a number of seconds, zero or more, not " + text);
         }
-        throw new IllegalArgumentException("the time must be a number of seconds, zero or more, not " + text);
+        return seconds;
     }
 
     /** The exports a script may call: the public methods of GameCalls. */

@@ -29,6 +29,16 @@ final class SimulatedClock {
         ++frames;
     }
 
+    /** A number of seconds, zero or more, as the host's options and scripts write it; null when the text is not. */
+    static Double parseSeconds(String text) {
+        try {
+            double seconds = Double.parseDouble(text);
+            return seconds >= 0.0 && !Double.isInfinite(seconds) ? seconds : null;
+        } catch (NumberFormatException e) {
+            return null;
+        }
+    }
+
     /** The first frame count at which `seconds` has passed since the launch. */
     static long frameAt(double seconds) {
         return (long) Math.ceil(seconds * FRAMES_PER_SECOND - 1e-6);

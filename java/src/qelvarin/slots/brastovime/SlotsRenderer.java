@@ -52,4 +52,54 @@ public final class SlotsRenderer {
 
     /** The JNI version the library reported when it was loaded. */
     public static native int nativeJniVersion();
+
+    /**
+     * Makes every random stream and the clock of the game's platform follow the seed, so that a run repeats;
+     * call before nativeInit. Without it the streams are the real ones.
+     */
+    public static native void nativeSetSeed(long seed);
+
+    /** The view coordinates {x, y} of the centre of the first shown node with the name; null when none is. */
+    public static native float[] nativeShownNodeCentre(String name);
+
+    /**
+     * Opens machine N from the lobby as a tap on its icon does, when the lobby shows it, the player's level
+     * has reached its position's level and its files are present. Null when it is opening, else why not.
+     */
+    public static native String nativeOpenMachine(int machine);
+
+    /** The current window's kind followed by its visible texts; null when no window is open. */
+    public static native String[] nativeWindow();
+
+    /** As nativeShownNodeCentre, among the current window's nodes. */
+    public static native float[] nativeWindowButtonCentre(String name);
+
+    /**
+     * The game waits for the player: no loading overlay is up, and a window is open, or the lobby shows, or the
+     * open machine is built and no spin runs.
+     */
+    public static native boolean nativeIsIdle();
+
+    /** The player's standing and the run's play, indexed by the TOTAL_ constants. */
+    public static native long[] nativePlayerTotals();
+
+    public static final int TOTAL_BALANCE = 0;
+    public static final int TOTAL_LEVEL = 1;
+    public static final int TOTAL_EXPERIENCE = 2;
+    public static final int TOTAL_EXPERIENCE_FOR_NEXT_LEVEL = 3;
+    public static final int TOTAL_LINE_BET = 4;
+    public static final int TOTAL_ACTIVE_LINES = 5;
+    public static final int TOTAL_BET = 6;
+    public static final int TOTAL_SPINS = 7;
+    public static final int TOTAL_FREE_SPINS = 8;
+    public static final int TOTAL_STAKED = 9;
+    public static final int TOTAL_WON = 10;
+    public static final int TOTAL_FREE_SPIN_TRIGGERS = 11;
+    public static final int TOTAL_BONUS_TRIGGERS = 12;
+
+    /**
+     * A test seam for scripts: the next spin of the open machine shows the fifteen codes, five a row, the top
+     * row first. Null when the grid is set, else why it is not.
+     */
+    public static native String nativePresetNextSpin(int[] cells);
 }

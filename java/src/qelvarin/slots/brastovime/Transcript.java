@@ -11,12 +11,15 @@ import java.util.Locale;
 final class Transcript {
     private final PrintStream out;
     private final SimulatedClock clock;
+    private final boolean quiet;
     private boolean gameRunning;
     private long events;
 
-    Transcript(PrintStream out, SimulatedClock clock) {
+    /** With `quiet`, the game's own log and audio lines are left out; its play reports are printed. */
+    Transcript(PrintStream out, SimulatedClock clock, boolean quiet) {
         this.out = out;
         this.clock = clock;
+        this.quiet = quiet;
     }
 
     /** From now on the game collects its log and audio lines for the host (the renderer is initialised). */
@@ -64,16 +67,22 @@ final class Transcript {
             return;
         }
         for (String line : lines) {
-            if (line != null) {
+            if (line == null) {
+                continue;
+            }
+            ++events;
+            if (!quiet || !(line.startsWith("log: ") || line.startsWith("audio: "))) {
                 stamp(line);
-                ++events;
             }
         }
     }
 
-    /** The last line of a run. */
+    /** The last lines of a run: what the player has and played, then the run itself. */
     void summary() {
         printGameEvents();
+        if (gameRunning) {
+            out.println(Player.sessionLine(SlotsRenderer.nativePlayerTotals()));
+        }
         out.println(String.format(Locale.ROOT, "summary: frames=%d seconds=%.3f events=%d", clock.frames(),
                 clock.seconds(), events));
     }

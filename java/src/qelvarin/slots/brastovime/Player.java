@@ -1,0 +1,241 @@
+package qelvarin.slots.brastovime;
+
+import java.util.Arrays;
+import java.util.List;
+import java.util.Locale;
+
+/**
+ * Plays the player lines of a script, one after another, through taps on the nodes the game shows, stepping
+ * frames as the host does. Every line but wait and dump first waits until the game waits for the player; a
+ * line that acts then waits again. A wait gives up after {@value #IDLE_LIMIT_SECONDS} simulated seconds in
+ * which no spin was played (a long free-spin series or auto-spin run keeps it going).
+ */
+final class Player {
+    /** Steps one frame of the host: the frame itself, the game's lines, the queued work. */
+    interface Frames {
+        void step();
+    }
+
+    /** A line the game cannot act on: the script stops. */
+    static final class Refusal extends Exception {
+        private static final long serialVersionUID = 1L;
+
+        Refusal(String message) {
+            super(message);
+        }
+    }
+
+    static final double IDLE_LIMIT_SECONDS = 60.0;
+    /** The spin button switches auto spin on after a hold of 0.7 s. */
+    static final double HOLD_SECONDS = 0.8;
+    /** The touch id of the player's finger. */
+    private static final int FINGER = 0;
+    /** The names a window gives the button that answers it and its close button. */
+    private static final String ANSWER = "ok";
+    private static final String CLOSE = "close";
+
+    private final Frames frames;
+    private final SimulatedClock clock;
+    private final Transcript transcript;
+
+    Player(Frames frames, SimulatedClock clock, Transcript transcript) {
+        this.frames = frames;
+        this.clock = clock;
+        this.transcript = transcript;
+    }
+
+    /**
+     * Plays the lines in their order.
+     *
+     * @throws Refusal naming the source and line number of the first line the game could not act on
+     */
+    void play(String source, List<PlayerLine> lines) throws Refusal {
+        for (PlayerLine line : lines) {
+            transcript.print("play: " + line.text());
+            try {
+                perform(line.step());
+            } catch (Refusal e) {
+                throw new Refusal(source + ":" + line.number() + ": " + line.text() + ": " + e.getMessage());
+            }
+        }
+    }
+
+    private void perform(PlayerLine.Step step) throws Refusal {
+        if (step instanceof PlayerLine.Press press) {
+            waitWithoutWindow();
+            tap(shownNode(press.button()));
+            settleAndShowWindow();
+        } else if (step instanceof PlayerLine.Spins spins) {
+            for (int i = 0; i < spins.count(); ++i) {
+                waitUntilIdle();
+                answerWindows();
+                tap(shownNode(PlayerLine.SPIN_BUTTON));
+                settle();
+                answerWindows();
+            }
+        } else if (step instanceof PlayerLine.Hold) {
+            waitWithoutWindow();
+            float[] at = shownNode(PlayerLine.SPIN_BUTTON);
+            SlotsRenderer.nativeTouchesBegin(FINGER, at[0], at[1]);
+            stepFor(HOLD_SECONDS);
+            SlotsRenderer.nativeTouchesEnd(FINGER, at[0], at[1]);
+            settleAndShowWindow();
+        } else if (step instanceof PlayerLine.Wait wait) {
+            stepFor(wait.seconds());
+        } else if (step instanceof PlayerLine.Tap tap) {
+            waitUntilIdle();
+            if (!SlotsRenderer.nativeTapNode(tap.path())) {
+                throw new Refusal("no node at tag path " + tap.path());
+            }
+            settleAndShowWindow();
+        } else if (step instanceof PlayerLine.Dump) {
+            transcript.print("scene:");
+            transcript.raw(SlotsRenderer.nativeDumpScene());
+        } else if (step instanceof PlayerLine.Balance) {
+            waitUntilIdle();
+            transcript.print(balanceLine(SlotsRenderer.nativePlayerTotals()));
+        } else if (step instanceof PlayerLine.Grid grid) {
+            waitUntilIdle();
+            String error = SlotsRenderer.nativePresetNextSpin(grid.cells());
+            if (error != null) {
+                throw new Refusal(error);
+            }
+        } else if (step instanceof PlayerLine.Answer answer) {
+            waitUntilIdle();
+            if (SlotsRenderer.nativeWindow() == null) {
+                throw new Refusal("no window is open");
+            }
+            tap(windowButton(answer.button()));
+            settleAndShowWindow();
+        } else if (step instanceof PlayerLine.ShowWindow) {
+            waitUntilIdle();
+            String[] window = SlotsRenderer.nativeWindow();
+            transcript.print(window == null ? "window: none" : windowLine(window));
+        } else if (step instanceof PlayerLine.Open open) {
+            waitWithoutWindow();
+            String error = SlotsRenderer.nativeOpenMachine(open.machine());
+            if (error != null) {
+                throw new Refusal(error);
+            }
+            settleAndShowWindow();
+        }
+    }
+
+    /**
+     * Answers each window that is open, as a player who plays on would: its "ok" button when it shows one,
+     * else its close button. A window that stays as it was after its button is a refusal.
+     */
+    private void answerWindows() throws Refusal {
+        String[] window;
+        while ((window = SlotsRenderer.nativeWindow()) != null) {
+            transcript.print(windowLine(window));
+            String button = SlotsRenderer.nativeWindowButtonCentre(ANSWER) != null ? ANSWER : CLOSE;
+            tap(windowButton(button));
+            settle();
+            if (Arrays.equals(window, SlotsRenderer.nativeWindow())) {
+                throw new Refusal("the window " + window[0] + " stays open after its \"" + button + "\" button");
+            }
+        }
+    }
+
+    /** A tap at view coordinates {x, y}: a touch that begins and ends there. */
+    private static void tap(float[] at) {
+        SlotsRenderer.nativeTouchesBegin(FINGER, at[0], at[1]);
+        SlotsRenderer.nativeTouchesEnd(FINGER, at[0], at[1]);
+    }
+
+    private static float[] shownNode(String name) throws Refusal {
+        float[] at = SlotsRenderer.nativeShownNodeCentre(name);
+        if (at == null) {
+            throw new Refusal("no button named \"" + name + "\" is on screen");
+        }
+        return at;
+    }
+
+    private static float[] windowButton(String name) throws Refusal {
+        float[] at = SlotsRenderer.nativeWindowButtonCentre(name);
+        if (at == null) {
+            throw new Refusal("the window " + SlotsRenderer.nativeWindow()[0] + " shows no button named \"" + name
+                    + "\"");
+        }
+        return at;
+    }
+
+    /** A window over the game takes every tap: the game's own buttons wait until it is answered. */
+    private void waitWithoutWindow() throws Refusal {
+        waitUntilIdle();
+        String[] window = SlotsRenderer.nativeWindow();
+        if (window != null) {
+            throw new Refusal("the window " + window[0] + " is open; answer it with ok or close first");
+        }
+    }
+
+    /** The frame that delivers what the line did, then the wait until the game waits for the player again. */
+    private void settle() throws Refusal {
+        frames.step();
+        waitUntilIdle();
+    }
+
+    /** As settle, then the window the line led to, if any. */
+    private void settleAndShowWindow() throws Refusal {
+        settle();
+        String[] window = SlotsRenderer.nativeWindow();
+        if (window != null) {
+            transcript.print(windowLine(window));
+        }
+    }
+
+    /** "window: KIND: TEXT | TEXT | ...". */
+    static String windowLine(String[] window) {
+        // Line breaks escaped, so a window stays one line of the transcript.
+        String texts = String.join(" | ", Arrays.asList(window).subList(1, window.length)).replace("\n", "\\n");
+        return "window: " + window[0] + (texts.isEmpty() ? "" : ": " + texts);
+    }
+
+    private void waitUntilIdle() throws Refusal {
+        long limit = SimulatedClock.frameAt(IDLE_LIMIT_SECONDS);
+        long spins = spinsPlayed();
+        long lastProgress = clock.frames();
+        while (!SlotsRenderer.nativeIsIdle()) {
+            if (clock.frames() - lastProgress >= limit) {
+                throw new Refusal(String.format(Locale.ROOT, "the game is not idle after %.0f simulated seconds",
+                        IDLE_LIMIT_SECONDS));
+            }
+            frames.step();
+            long now = spinsPlayed();
+            if (now != spins) {
+                spins = now;
+                lastProgress = clock.frames();
+            }
+        }
+    }
+
+    private void stepFor(double seconds) {
+        long end = clock.frames() + SimulatedClock.frameAt(seconds);
+        while (clock.frames() < end) {
+            frames.step();
+        }
+    }
+
+    private static long spinsPlayed() {
+        return SlotsRenderer.nativePlayerTotals()[SlotsRenderer.TOTAL_SPINS];
+    }
+
+    static String balanceLine(long[] totals) {
+        return String.format(Locale.ROOT, "balance: %d coins, level %d (experience %d of %d), line bet %d x %d lines"
+                + " = %d", totals[SlotsRenderer.TOTAL_BALANCE], totals[SlotsRenderer.TOTAL_LEVEL],
+                totals[SlotsRenderer.TOTAL_EXPERIENCE], totals[SlotsRenderer.TOTAL_EXPERIENCE_FOR_NEXT_LEVEL],
+                totals[SlotsRenderer.TOTAL_LINE_BET], totals[SlotsRenderer.TOTAL_ACTIVE_LINES],
+                totals[SlotsRenderer.TOTAL_BET]);
+    }
+
+    static String sessionLine(long[] totals) {
+        return String.format(Locale.ROOT, "session: balance %d, level %d, experience %d, spins %d (%d free),"
+                + " staked %d, won %d, free-spin triggers %d, bonus triggers %d",
+                totals[SlotsRenderer.TOTAL_BALANCE], totals[SlotsRenderer.TOTAL_LEVEL],
+                totals[SlotsRenderer.TOTAL_EXPERIENCE], totals[SlotsRenderer.TOTAL_SPINS],
+                totals[SlotsRenderer.TOTAL_FREE_SPINS], totals[SlotsRenderer.TOTAL_STAKED],
+                totals[SlotsRenderer.TOTAL_WON], totals[SlotsRenderer.TOTAL_FREE_SPIN_TRIGGERS],
+                totals[SlotsRenderer.TOTAL_BONUS_TRIGGERS]);
+    }
+}

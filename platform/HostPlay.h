@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "shell/ParseManager.h"
+
+namespace gx {
+class Node;
+}
+
+namespace slots {
+
+// What the desktop host's player lines need from the game beyond the engine's inspection: whether the game
+// waits for the player, the player's totals, a report line for every spin as it is saved, and the test seam
+// that fixes the next spin's grid. It reads the game through SM at the moment it is asked and changes nothing
+// in it except through the seam.
+class HostPlay {
+public:
+    // The player's standing and what this run has played, in the order the host reads them.
+    struct Totals {
+        int64_t balance = 0;
+        int64_t level = 0;
+        int64_t experience = 0;
+        int64_t experienceForNextLevel = 0;
+        int64_t lineBet = 0;
+        int64_t activeLines = 0;
+        int64_t totalBet = 0;
+        // Spins saved, free spins among them, coins staked on them, coins won by them and by bonus games.
+        int64_t spins = 0;
+        int64_t freeSpins = 0;
+        int64_t staked = 0;
+        int64_t won = 0;
+        // Spins that won free spins, and spins that won a bonus game.
+        int64_t freeSpinTriggers = 0;
+        int64_t bonusTriggers = 0;
+    };
+
+    // Report lines go to `report`, in the order they happen among the game's own lines.
+    explicit HostPlay(std::function<void(std::string)> report);
+    // Takes the spin report off the save road.
+    ~HostPlay();
+    HostPlay(const HostPlay&) = delete;
+    HostPlay& operator=(const HostPlay&) = delete;
+
+    // After every frame: the spin report joins the save road once the game has made it.
+    void afterFrame();
+
+    // The game waits for the player: it has opened, no loading overlay is up, and a window is open, or the
+    // lobby shows, or the open machine is built and no spin runs.
+    bool isIdle() const;
+    // The current window (SM's), null when none is open.
+    gx::Node* currentWindow() const;
+    Totals totals() const;
+
+    // Opens machine `machine` from the lobby as a tap on its icon does, after the carousel's checks: the
+    // lobby shows, a position shows the machine, the player's level has reached the position's level and the
+    // machine's files are present. An error text when one fails; empty when the machine is opening.
+    std::string openMachine(int machine) const;
+
+    // Test seam: the next spin of the open machine shows `cells`, five codes a row, the top row first as the
+    // player sees them. An error text when there is no machine or a code is not one of its symbols; empty
+    // when the grid is set.
+    std::string presetNextSpin(const std::array<int, 15>& cells) const;
+
+private:
+    void onSave(const SaveEvent& event);
+    void reportSpin(const SaveEvent& event);
+
+    std::function<void(std::string)> report_;
+    ParseManager* observed_ = nullptr;
+    Totals played_;
+};
+
+}  // namespace slots

@@ -1,0 +1,64 @@
+# Player lines the host cannot play: a line it cannot read stops it before the launch (exit 2), a line the
+# game cannot act on stops the script at that line (exit 1); both name the script's file and line.
+include(${CMAKE_CURRENT_LIST_DIR}/HostTestSupport.cmake)
+
+# A case "LINE|MESSAGE" into `line` and `message`.
+function(split_case case)
+  string(FIND "${case}" "|" bar)
+  string(SUBSTRING "${case}" 0 ${bar} before)
+  math(EXPR after "${bar} + 1")
+  string(SUBSTRING "${case}" ${after} -1 rest)
+  set(line "${before}" PARENT_SCOPE)
+  set(message "${rest}" PARENT_SCOPE)
+endfunction()
+
+# A malformed line and what the host says of it, one run each.
+set(malformed
+  "spins 0|spins needs a whole number above 0, not 0"
+  "open one|open needs a whole number above 0, not one"
+  "bet x|bet takes + or -, not x"
+  "spin now|spin takes nothing after it, not now"
+  "wait -1|wait needs a number of seconds, zero or more, not -1"
+  "jump 3|no player line starts with jump"
+  "grid 1,2,3,4,5 66,1,66,2,66|grid takes three rows, the top one first, not 2"
+  "grid 1,2,3,4,5 66,1,66,2 7,7,7,7,7|a grid row has five codes separated by commas, not 66,1,66,2"
+  "grid 1,2,3,4,5 66,x,66,2,66 7,7,7,7,7|a grid cell is a symbol code, not x")
+foreach(case IN LISTS malformed)
+  split_case("${case}")
+  write_fixture(script malformed.txt "balance\n${line}\n")
+  run_host_exiting(2 --offline --script ${script})
+  string(FIND "${err}" "host: ${script}:2: ${message}" at)
+  if(at LESS 0)
+    fail("\"${line}\" is refused on line 2 with: ${message}")
+  endif()
+endforeach()
+
+# A line the game cannot act on, after a line that plays; the line after it is not played.
+set(refused
+  "lobby|no button named \"lobby\" is on screen"
+  "grid 1,2,3,4,5 66,1,66,2,66 7,7,7,7,7|no machine is open"
+  "tap 99|no node at tag path 99"
+  "open 31|no lobby position shows machine 31"
+  "open 1|machine 1 is locked until level 8 (the player is at level 1)")
+foreach(case IN LISTS refused)
+  split_case("${case}")
+  write_fixture(script refused.txt "balance\n${line}\nbalance\n")
+  run_host_exiting(1 --offline --script ${script})
+  expect_line("] host: ${script}:2: ${line}: ${message}\n" "\"${line}\" in the lobby is refused on line 2")
+  count_in_output(balances "] balance: 1000 coins, level 1")
+  if(NOT balances EQUAL 1)
+    fail("the script stops at \"${line}\": one balance line, not ${balances}")
+  endif()
+  expect_line("\nsession: balance 1000, level 1," "the summary follows the refusal")
+endforeach()
+
+# A player at level 20 (the back-end's record) reaches machine 9's position, whose files are not shipped.
+write_fixture(script absent.txt [=[
+1.0 setUserSettingString("USER_DATA", "1000,20,0,0.0.0.0.0.0.0.0")
+open 9
+]=])
+run_host_exiting(1 --offline --script ${script})
+expect_line("host: ${script}:2: open 9: the files of machine 9 are not here; a tap on its icon would download them\n"
+  "a machine whose files are absent does not open")
+
+finish_test()

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "machine/GameManager.h"
+#include "machine/KorobkaLoad.h"
+#include "machine/PodshetWin.h"
+#include "platform/Renderer.h"
+#include "rules/SaveType.h"
+#include "rules/ScriptedStart.h"
+#include "shell/GameSingletons.h"
+#include "shell/GoldManager.h"
+#include "shell/HelloWorld.h"
+#include "shell/LevelManager.h"
+#include "shell/ParseManager.h"
+#include "shell/SM.h"
+#include "tests/engine/TempFolder.h"
+
+namespace slots::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+using Cells = std::array<int, 15>;
+
+// The rows of a grid top first, as the host passes them.
+Cells topFirst(const SymbolGrid& grid) {
+    Cells cells{};
+    for (int row = 0; row < 3; ++row) std::copy(grid[2 - row].begin(), grid[2 - row].end(), cells.begin() + 5 * row);
+    return cells;
+}
+
+// The real game launched through the renderer on the package, as the desktop host runs it, on a seed.
+class HostPlayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gx::Director::instance().reset();
+        renderer = std::make_unique<Renderer>();
+        renderer->setDirectories(SLOTS_ASSETS_DIR, data.path());
+        renderer->setSeed(7);
+        renderer->init(1024, 768);
+    }
+    void TearDown() override {
+        renderer.reset();
+        gx::Director::instance().reset();
+        GameSingletons::purge();
+        gx::setLogSink(nullptr);
+    }
+    // Steps frames until the game waits for the player; false after a simulated minute.
+    bool runUntilIdle() {
+        for (int frame = 0; frame < 3600; ++frame) {
+            if (renderer->play().isIdle()) return true;
+            renderer->renderFrame();
+        }
+        return false;
+    }
+    // Opens machine 1 as the root layer's last step on the way from the lobby does.
+    void openMachine() {
+        SM::shared()->korobkaNumber = 1;
+        SM::shared()->returnHello()->openKorobka();
+    }
+    // A paid spin as the spin button plays it up to its save.
+    void spin() {
+        SM* sm = SM::shared();
+        GoldManager* gold = sm->returnGoldM();
+        gold->Gold_minus();
+        sm->returnGM()->startGame();
+        sm->returnParse()->setDataParse(static_cast<int>(gold->get_stavka()), sm->returnPodshet()->win,
+                                        sm->returnLevelM()->getPlusExp(), SaveType::Spin);
+    }
+    Lines spinLines() {
+        Lines spins;
+        for (const std::string& line : renderer->drainEvents()) {
+            if (line.rfind("spin ", 0) == 0) spins.push_back(line);
+        }
+        return spins;
+    }
+
+    gx::test::TempFolder data;
+    std::unique_ptr<Renderer> renderer;
+};
+
+TEST_F(HostPlayTest, TheGameWaitsForThePlayerOnceTheLobbyAndThenTheMachineStand) {
+    EXPECT_FALSE(renderer->play().isIdle()) << "the splash is up";
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_NE(SM::shared()->returnMenu(), nullptr);
+    openMachine();
+    EXPECT_FALSE(renderer->play().isIdle()) << "the machine builds itself half a second later";
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_NE(SM::shared()->returnKorobka()->bigWinLayer, nullptr);
+}
+
+// The preset grid wins over the first run's scripted start; the report says what the save stored.
+TEST_F(HostPlayTest, EverySavedSpinIsReportedAndCounted) {
+    ASSERT_TRUE(runUntilIdle());
+    openMachine();
+    ASSERT_TRUE(runUntilIdle());
+    SM::shared()->returnGoldM()->set_gold_stavla(1, false, false);
+    const SymbolGrid paying = scriptedPattern(2, true);
+    ASSERT_EQ(renderer->play().presetNextSpin(topFirst(paying)), "");
+    renderer->drainEvents();
+    spin();
+    const int64_t balance = SM::shared()->returnGoldM()->get_gold();
+    EXPECT_EQ(balance, 1000 - 25 + 1140);
+    const Lines first = spinLines();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0], "spin 1: stake 25, win 1140, balance 2115, grid 77,8,8,2,2 8,9,9,9,9 7,7,7,3,3");
+    spin();
+    ASSERT_EQ(spinLines().size(), 1u);
+
+    const HostPlay::Totals totals = renderer->play().totals();
+    EXPECT_EQ(totals.spins, 2);
+    EXPECT_EQ(totals.freeSpins, 0);
+    EXPECT_EQ(totals.staked, 50);
+    EXPECT_EQ(totals.won, 1140 + SM::shared()->returnPodshet()->win);
+    EXPECT_EQ(totals.balance, SM::shared()->returnGoldM()->get_gold());
+    EXPECT_EQ(totals.level, SM::shared()->returnLevelM()->getLevel());
+    EXPECT_EQ(totals.lineBet, 1);
+    EXPECT_EQ(totals.activeLines, 25);
+    EXPECT_EQ(totals.totalBet, 25);
+}
+
+TEST_F(HostPlayTest, APresetNeedsAnOpenMachineAndItsSymbols) {
+    ASSERT_TRUE(runUntilIdle());
+    Cells cells{};
+    cells.fill(1);
+    EXPECT_EQ(renderer->play().presetNextSpin(cells), "no machine is open");
+    openMachine();
+    ASSERT_TRUE(runUntilIdle());
+    struct Case {
+        int code;
+        bool accepted;
+    };
+    const Case cases[] = {{1, true}, {9, true}, {33, true}, {44, true}, {55, true}, {66, true}, {77, true},
+                          {0, false}, {10, false}, {-1, false}, {67, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        cells[14] = c.code;
+        const std::string error = renderer->play().presetNextSpin(cells);
+        if (c.accepted) {
+            EXPECT_EQ(error, "");
+        } else {
+            EXPECT_EQ(error, std::to_string(c.code) + " is not a symbol of machine 1 (1 to 9, 33, 44, 55, 66 or 77)");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace slots::test
