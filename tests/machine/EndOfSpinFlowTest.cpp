@@ -93,11 +93,11 @@ TEST_F(EndOfSpinFlow, ASpinWithoutAWinIsSavedAtTheTapAndEndsIdleWithTheMusicBack
     expectLandedGrid();
 
     step(2 * kSecond);
-    const std::vector<HeardSound> music = heard("playBackgroundMusic", "davar_irezov_melody.mp3 loop=0", tap);
+    const std::vector<HeardSound> music = heard("playBackgroundMusic", "davar_irezov_melody.mp3 loop=0", stop);
     ASSERT_EQ(music.size(), 1u);
     EXPECT_NEAR(music[0].frame - stop, 1.5 * kSecond, 1);
     step(14 * kSecond);
-    EXPECT_EQ(heard("playBackgroundMusic", "davar_irezov_melody.mp3 loop=0", tap).size(), 2u) << "again 14 s later";
+    EXPECT_EQ(heard("playBackgroundMusic", "davar_irezov_melody.mp3 loop=0", stop).size(), 2u) << "again 14 s later";
 }
 
 // The sequence's idle step can come twice without a spin between (the social-network answers call it); the
@@ -279,13 +279,7 @@ TEST_F(EndOfSpinFlow, ABalanceShortOfTheBetOpensTheNeedCoinsWindowAndEndsAutoSpi
 // spin shows what was saved.
 TEST_F(EndOfSpinFlow, TheEndOfASpinShowsTheExperienceThatWasSaved) {
     open(1);
-    gx::Node* screen = gx::Node::create();
-    machineScene->addChild(screen);
-    gx::LabelBMFont* levelLabel = gx::LabelBMFont::create("", "FranklinGitikDemi40pt.fnt");
-    gx::LabelBMFont* percentLabel = gx::LabelBMFont::create("", "FranklinGitikDemi40pt.fnt");
-    screen->addChild(levelLabel);
-    screen->addChild(percentLabel);
-    level->setMachineLabels(levelLabel, percentLabel, nullptr);
+    const gx::LabelBMFont* percentLabel = machineScene->expPercentLabel;
     spinWith(kTwoGems);
     const std::string shownAtTheTap = percentLabel->getString();
     stepUntilTheReelsStop();

@@ -237,7 +237,7 @@ TEST_F(PaylinesFlow, LeavingTheMachineDuringAShowLeavesNothingRunning) {
             lines->otobLines();
         }
         run(1.5);
-        closeKorobka();
+        leaveMachine();
         run(4.0);
         EXPECT_EQ(SM::shared()->returnLineM(), nullptr);
     }
