@@ -8,6 +8,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "machine/GameManager.h"
+#include "machine/KorobkaLoad.h"
 #include "machine/SlotsGame.h"
 #include "machine/SymbolSlots.h"
 #include "rules/ConfigText.h"
@@ -67,6 +68,29 @@ void ReelsTest::step(int count) {
 
 bool ReelsTest::runUntilIdle() {
     for (int i = 0; i < kMinute && slots->busy; ++i) step();
+    return !slots->busy;
+}
+
+bool ReelsTest::runUntilIdleAnsweringWindows() {
+    int started = 0;
+    int seriesOver = 0;
+    int levelUps = 0;
+    for (int i = 0; i < 5 * kMinute && slots->busy; ++i) {
+        step();
+        if (logsContaining("the free-spins-won window is not built yet") > started) {
+            ++started;
+            machineScene->StartGameAuto(true);
+        }
+        if (logsContaining("the free-spins-completed window is not built yet") > seriesOver) {
+            ++seriesOver;
+            slots->seriesFreeSpins = 0;
+            slots->stopGameEffect();
+        }
+        if (logsContaining("the level-up window is not built yet") > levelUps) {
+            ++levelUps;
+            machineScene->closeOknoLevelUp();
+        }
+    }
     return !slots->busy;
 }
 

@@ -47,6 +47,10 @@ protected:
     void step(int count = 1);
     // Steps frames until the spin and its end-of-spin sequence are over; false when a minute does not do.
     bool runUntilIdle();
+    // The same through the windows the sequence waits for: each, as it comes, is answered with the button
+    // that hands play back (the free-spins-won window's Start, the series result's OK, the level-up window's
+    // close), as a player would; false when five minutes do not do.
+    bool runUntilIdleAnsweringWindows();
     // The spin button's paid spin with its outcome fixed, as if the generator had drawn `grid`.
     void spinWith(const SymbolGrid& grid);
     // Steps frames from a spin's start until every reel is at rest; `beforeFrame` runs before each frame with
