@@ -196,13 +196,13 @@ TEST_F(MachineControlsFlow, TheLobbyButtonLeavesAtRestAlongTheWayBackToTheLobby)
     EXPECT_EQ(sm->returnMenu(), nullptr);
     step(kSecond / 2);
     EXPECT_NE(sm->returnMenu(), nullptr) << "1.5 s on: a new lobby";
+    waitForLobby();
     EXPECT_EQ(sm->returnLoadLayer(), nullptr);
     EXPECT_EQ(scene->getReferenceCount(), 1u) << "nothing holds the scene, the touch dispatcher included";
     // A touch where the machine was reaches nothing of it.
     gx::Director::instance().getTouchDispatcher().queueTouch(gx::TouchPhase::Began, 1, gx::Vec2{512, 400});
     gx::Director::instance().getTouchDispatcher().queueTouch(gx::TouchPhase::Ended, 1, gx::Vec2{512, 400});
     step();
-    machineScene = nullptr;
 }
 
 TEST_F(MachineControlsFlow, AMachineWithoutABonusGameSkipsTheBonusStep) {

@@ -71,7 +71,7 @@ void MachineTest::openMachine(int number) {
 // Spins of the evaluator alone can leave free spins won that no series plays, and the lobby button does not
 // leave while free spins remain: then the machine goes as the quit window's Lobby lets it go.
 void MachineTest::leaveMachine() {
-    if (game && game->freeSpinsLeft > 0 && !slots->busy) {
+    if (machineScene && game->freeSpinsLeft > 0 && !slots->busy) {
         game->freeSpinsLeft = 0;
         machineScene->CloseOknoScatter();
         waitForLobby();

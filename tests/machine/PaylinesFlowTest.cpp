@@ -245,7 +245,6 @@ TEST_F(PaylinesFlow, LeavingTheMachineDuringAShowLeavesNothingRunning) {
         waitForLobby();
         run(4.0);
         EXPECT_NE(SM::shared()->returnMenu(), nullptr);
-        machineScene = nullptr;
     }
 }
 
