@@ -25,13 +25,8 @@ namespace machine_test {
 namespace {
 
 constexpr int S = kScatterCode;
-constexpr int B = kBonusCode;
 constexpr int E = kGemCode;
 
-// No two neighbouring reels share a symbol: no line pays.
-const SymbolGrid kNothing = fromTop({2, 5, 7, 3, 5}, {8, 4, 9, 2, 7}, {1, 3, 6, 1, 4});
-const SymbolGrid kThreeScatters = fromTop({2, 5, 7, 3, 5}, {S, 4, S, 2, S}, {1, 3, 6, 1, 4});
-const SymbolGrid kThreeBonusSymbols = fromTop({2, 5, 7, 3, 5}, {B, 4, B, 2, B}, {1, 3, 6, 1, 4});
 const SymbolGrid kFiveOfAKind = fromTop({2, 3, 4, 2, 3}, {5, 5, 5, 5, 5}, {7, 8, 7, 8, 9});
 const SymbolGrid kTwoGems = fromTop({2, 5, 7, 3, 5}, {E, 4, E, 2, 7}, {1, 3, 6, 1, 4});
 

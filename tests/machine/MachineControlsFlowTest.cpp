@@ -28,13 +28,7 @@
 namespace machine_test {
 namespace {
 
-constexpr int B = kBonusCode;
 constexpr int kSecond = 60;
-// No two neighbouring reels share a symbol: no line pays.
-const SymbolGrid kNothing = fromTop({2, 5, 7, 3, 5}, {8, 4, 9, 2, 7}, {1, 3, 6, 1, 4});
-// Lines 2, 7 and 11 win.
-const SymbolGrid kThreeLines = fromTop({3, 3, 3, 3, 2}, {5, 6, 6, 4, 6}, {4, 5, 5, 6, 4});
-const SymbolGrid kThreeBonusSymbols = fromTop({2, 5, 7, 3, 5}, {B, 4, B, 2, B}, {1, 3, 6, 1, 4});
 
 // Machine 1 of a first run at level 1 (line bets 1 and 2 open, 2 selected, 25 lines), its buttons tapped
 // through the touch dispatcher.
@@ -156,7 +150,7 @@ TEST_F(MachineControlsFlow, ShortOfCoinsTheNeedCoinsPlayOnSpinsASmallerStake) {
 TEST_F(MachineControlsFlow, TheDoubleUpAndPayTableButtonsOnlySoundForNow) {
     tap(node_names::kDouble);
     EXPECT_EQ(plays("btn_duble.wav"), 0) << "no win to double";
-    spin(kThreeLines);
+    spin(kLines2711);
     ASSERT_TRUE(runUntilIdle());
     ASSERT_GT(podshet->win, 0);
     EXPECT_TRUE(machineScene->doubleGlow->isVisible());
@@ -221,7 +215,7 @@ TEST_F(MachineControlsFlow, AMachineWithoutABonusGameSkipsTheBonusStep) {
 
 // The bonus game's hand-backs, called as its layer and its windows call them once a machine has one.
 TEST_F(MachineControlsFlow, ABonusWinIsCreditedOnceAndJoinsTheSpinsWinWhenItsWindowCloses) {
-    spin(kThreeLines);
+    spin(kLines2711);
     ASSERT_TRUE(runUntilIdle());
     const int64_t spinWin = podshet->win;
     const int64_t stakeNow = gold->get_stavka();

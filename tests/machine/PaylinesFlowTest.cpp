@@ -32,9 +32,7 @@ constexpr int B = kBonusCode;
 
 using Cell = std::pair<int, int>;  // reel, row (row 0 at the bottom)
 
-// With the factory line table exactly lines 2 (four 3s from the left, top row), 7 (three 5s from the left)
-// and 11 (three 6s from the right) win; symbols 2 to 6 need runs of 3 on machines 1 and 5 alike.
-const SymbolGrid kLines2711 = fromTop({3, 3, 3, 3, 2}, {5, 6, 6, 4, 6}, {4, 5, 5, 6, 4});
+// kLines2711 lights these cells.
 const std::vector<Cell> kLine2Cells = {{0, 2}, {1, 2}, {2, 2}, {3, 2}};
 const std::vector<Cell> kLine7Cells = {{0, 1}, {1, 0}, {2, 0}};
 const std::vector<Cell> kLine11Cells = {{2, 1}, {3, 0}, {4, 1}};

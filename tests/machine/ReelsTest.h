@@ -16,6 +16,17 @@ inline SymbolGrid fromTop(const Row& top, const Row& middle, const Row& bottom) 
     return SymbolGrid{bottom, middle, top};
 }
 
+// No two neighbouring reels share a symbol: no line pays.
+inline const SymbolGrid kNothing = fromTop({2, 5, 7, 3, 5}, {8, 4, 9, 2, 7}, {1, 3, 6, 1, 4});
+// With the factory line table exactly lines 2 (four 3s from the left, top row), 7 (three 5s from the left)
+// and 11 (three 6s from the right) win; symbols 2 to 6 need runs of 3 on machines 1 and 5 alike.
+inline const SymbolGrid kLines2711 = fromTop({3, 3, 3, 3, 2}, {5, 6, 6, 4, 6}, {4, 5, 5, 6, 4});
+// kNothing with three scatters, or three bonus symbols, in the middle row.
+inline const SymbolGrid kThreeScatters =
+    fromTop({2, 5, 7, 3, 5}, {kScatterCode, 4, kScatterCode, 2, kScatterCode}, {1, 3, 6, 1, 4});
+inline const SymbolGrid kThreeBonusSymbols =
+    fromTop({2, 5, 7, 3, 5}, {kBonusCode, 4, kBonusCode, 2, kBonusCode}, {1, 3, 6, 1, 4});
+
 // When a reel was let go, landed and came to rest after its bounce, in frames after the spin's start.
 struct ReelTimes {
     int released = -1;

@@ -19,11 +19,7 @@
 namespace machine_test {
 namespace {
 
-constexpr int S = kScatterCode;
 constexpr int kSecond = 60;
-// No two neighbouring reels share a symbol: no line pays.
-const SymbolGrid kNothing = fromTop({2, 5, 7, 3, 5}, {8, 4, 9, 2, 7}, {1, 3, 6, 1, 4});
-const SymbolGrid kThreeScatters = fromTop({2, 5, 7, 3, 5}, {S, 4, S, 2, S}, {1, 3, 6, 1, 4});
 
 // Machine 1 whose spins win nothing unless a test says otherwise; the spin button is touched through the
 // touch dispatcher at its picture's centre, one frame of 1/60 s after another.
