@@ -62,7 +62,8 @@ TEST_F(GoldManagerTest, CountUpReachesTheBalanceOnItsTenthTick) {
         gold->Gold_plus(c.gain);
         gold->Gold_plus_label();
         const std::vector<std::string> nineTicks(c.shown.begin(), c.shown.end() - 1);
-        EXPECT_EQ(labelChanges(machineBalance.get(), 29), nineTicks) << "the first 29 frames after a gain of " << c.gain;
+        EXPECT_EQ(labelChanges(machineBalance.get(), 29), nineTicks)
+            << "the first 29 frames after a gain of " << c.gain;
         frames(1);
         EXPECT_EQ(machineBalance->getString(), c.shown.back()) << "the tenth tick, 0.5 s in";
         EXPECT_EQ(labelChanges(machineBalance.get(), 10), std::vector<std::string>{c.shown.back()}) << "and no more";

@@ -87,8 +87,9 @@ TEST_F(LineMarkersFlow, EveryLineGetsAnActiveMarkerBesideTheReelsAboveTheBigWinL
     const auto bigWinAt = std::find_if(children.begin(), children.end(),
                                        [celebration](const auto& child) { return child.get() == celebration; });
     const gx::Node* firstMarkerMenu = markers()->markerSet1.front()->getParent();
-    const auto firstMenu = std::find_if(children.begin(), children.end(),
-                                        [firstMarkerMenu](const auto& child) { return child.get() == firstMarkerMenu; });
+    const auto firstMenu = std::find_if(children.begin(), children.end(), [firstMarkerMenu](const auto& child) {
+        return child.get() == firstMarkerMenu;
+    });
     EXPECT_LT(bigWinAt, firstMenu) << "drawn over the big-win layer";
 }
 
