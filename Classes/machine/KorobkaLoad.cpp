@@ -313,9 +313,8 @@ void KorobkaLoad::ExitNewBoxOpen() {
     ExitLobby();
 }
 
+// The scene takes itself off the root layer; the engine keeps it until the frame ends.
 void KorobkaLoad::leaveMachine() {
-    // The scene leaves the root layer below; it stays whole until this call is done.
-    const gx::RefPtr<KorobkaLoad> keepAlive(this);
     SM* sm = SM::shared();
     if (Loader* loader = sm->returnLoader()) loader->BOXAnim(machineNumber, false);
     for (const gx::RefPtr<gx::Node>& child : getChildren()) child->stopAllActions();

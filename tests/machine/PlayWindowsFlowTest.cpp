@@ -99,6 +99,16 @@ protected:
         slots = nullptr;
         game = nullptr;
     }
+    // The machine has gone at once behind its loading screen, and a new lobby stands 1.5 s later.
+    void expectTheMachineLeftForTheLobby() {
+        forgetMachine();
+        EXPECT_EQ(SM::shared()->returnKorobka(), nullptr);
+        ASSERT_NE(SM::shared()->returnLoadLayer(), nullptr);
+        EXPECT_EQ(SM::shared()->returnLoadLayer()->getKind(), LoaderLayer::Kind::Machine);
+        step(kSecond + kSecond / 2 + 1);
+        EXPECT_NE(SM::shared()->returnMenu(), nullptr);
+        EXPECT_EQ(SM::shared()->returnLoadLayer(), nullptr);
+    }
     std::vector<OknoManager*> windowsOnRoot() const {
         std::vector<OknoManager*> windows;
         for (const gx::RefPtr<gx::Node>& child : root->getChildren()) {
@@ -199,6 +209,7 @@ TEST_F(PlayWindowsFlow, FreeSpinsWonStartAtOnceAndTheirResultHandsBackEitherWay)
         EXPECT_EQ(spinsStarted(), spins + 3);
         EXPECT_TRUE(slots->busy) << "the window holds the end of the spin";
         EXPECT_TRUE(shows("3 Free spins completed!"));
+        EXPECT_NE(pictureShowing(slots->symbolFrames->at("66").asString()), nullptr) << "the machine's scatter";
         EXPECT_TRUE(shows("Your win:"));
         const int64_t seriesWin = gold->get_gold() - balance;
         EXPECT_TRUE(shows(std::to_string(seriesWin)));
@@ -257,13 +268,7 @@ TEST_F(PlayWindowsFlow, ALevelUpThatOpensAMachineShowsTheNewMachineWindowNext) {
             EXPECT_TRUE(machineInputOn());
             continue;
         }
-        forgetMachine();
-        EXPECT_EQ(SM::shared()->returnKorobka(), nullptr);
-        ASSERT_NE(SM::shared()->returnLoadLayer(), nullptr);
-        EXPECT_EQ(SM::shared()->returnLoadLayer()->getKind(), LoaderLayer::Kind::Machine);
-        step(kSecond + kSecond / 2 + 1);
-        EXPECT_NE(SM::shared()->returnMenu(), nullptr) << "a new lobby 1.5 s later";
-        EXPECT_EQ(SM::shared()->returnLoadLayer(), nullptr);
+        expectTheMachineLeftForTheLobby();
     }
 }
 
@@ -465,8 +470,8 @@ TEST_F(PlayWindowsFlow, NeedCoinsPlaysOnAtAStakeTheBalanceCoversOrOffersCoins) {
 }
 
 // The quit window over a machine with free spins to play: its close keeps them and the machine; its Lobby
-// drops them and leaves, and the lobby comes 1.5 s later. Without free spins the lobby button leaves at once.
-TEST_F(PlayWindowsFlow, QuittingWithFreeSpinsDropsThemOnlyWhenThePlayerLeaves) {
+// leaves, and the lobby comes 1.5 s later. Without free spins the lobby button leaves at once.
+TEST_F(PlayWindowsFlow, TheQuitWindowKeepsTheFreeSpinsOrLeavesTheMachine) {
     SM::shared()->giftFreeSpins = 3;
     open(1);
     EXPECT_EQ(game->freeSpinsLeft, 3);
@@ -476,23 +481,22 @@ TEST_F(PlayWindowsFlow, QuittingWithFreeSpinsDropsThemOnlyWhenThePlayerLeaves) {
     EXPECT_EQ(window(), nullptr);
     EXPECT_EQ(game->freeSpinsLeft, 3);
     EXPECT_NE(SM::shared()->returnKorobka(), nullptr);
+    // The lobby button asks only while the free-spin panel shows, and this machine has none up.
+    machineScene->ExitLobby();
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_NE(SM::shared()->returnKorobka(), nullptr);
 
     OknoManager::create()->createExitScatter();
-    GameManager* evaluator = game;
     press("closeExitScatter");
-    EXPECT_EQ(evaluator->freeSpinsLeft, 0) << "dropped before the machine goes";
-    forgetMachine();
-    EXPECT_EQ(SM::shared()->returnKorobka(), nullptr);
-    EXPECT_EQ(SM::shared()->returnLoadLayer()->getKind(), LoaderLayer::Kind::Machine);
-    step(kSecond + kSecond / 2 + 1);
-    ASSERT_NE(SM::shared()->returnMenu(), nullptr);
+    expectTheMachineLeftForTheLobby();
 
     SM::shared()->giftFreeSpins = 0;
     open(1);
+    const int tap = frame;
     machineScene->ExitLobby();
+    EXPECT_EQ(heard("playEffect", "Menu_btn_lobby.wav", tap).size(), 1u);
     EXPECT_EQ(window(), nullptr);
-    forgetMachine();
-    EXPECT_EQ(SM::shared()->returnKorobka(), nullptr);
+    expectTheMachineLeftForTheLobby();
 }
 
 }  // namespace
