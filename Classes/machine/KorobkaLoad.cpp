@@ -6,15 +6,22 @@
 #include "machine/BigWinManager.h"
 #include "machine/BtnLineManager.h"
 #include "machine/EffectFreeSpinStar.h"
+#include "machine/EffectPieces.h"
 #include "machine/GameManager.h"
 #include "machine/LinesManager.h"
 #include "machine/PodshetWin.h"
 #include "machine/RandomSymbol.h"
 #include "machine/SlotsGame.h"
+#include "rules/LastChance.h"
+#include "rules/PlayWindows.h"
+#include "rules/SymbolCode.h"
 #include "shell/AudioManager.h"
 #include "shell/GoldManager.h"
+#include "shell/HelloWorld.h"
 #include "shell/LevelManager.h"
 #include "shell/Loader.h"
+#include "shell/LoaderLayer.h"
+#include "shell/ParseManagerPlus.h"
 #include "shell/SM.h"
 
 namespace {
@@ -211,38 +218,120 @@ void KorobkaLoad::setFreeSpintLabel(int count) {
     if (freeSpinCountLabel) freeSpinCountLabel->setString(std::to_string(count));
 }
 
-// The level-up window (OknoManager::createLevelUp with the new level) opens here; its close hands back
-// through closeOknoLevelUp.
 void KorobkaLoad::initOknoLevelUp() {
     const LevelManager* level = SM::shared()->returnLevelM();
-    gx::log("KorobkaLoad: the level-up window is not built yet (level %d); its close goes on with the spin's end",
-            level ? level->getLevel() : 0);
+    if (OknoManager* window = OknoManager::create()) window->createLevelUp(level ? level->getLevel() : 0);
 }
 
 void KorobkaLoad::closeOknoLevelUp() { slots->stopGameEffect(); }
 
-// The series' result window (OknoManager::createScatterWin with the machine's scatter and the series' win)
-// opens here; its OK button clears the series' count of free spins won and goes on with the spin's end.
 void KorobkaLoad::initOknoWinGoldScatter() {
     removeChildByTag(EffectFreeSpinStar::kTag);
-    gx::log("KorobkaLoad: the free-spins-completed window is not built yet (%d free spins won, win %lld)",
-            slots->seriesFreeSpins, static_cast<long long>(winCounter->seriesWin));
+    const std::string frame = machineDictionary.at("symbol").at(std::to_string(kScatterCode)).asString();
+    gx::Sprite* scatter = frame.empty() ? nullptr : framePiece(frame);
+    const int64_t win = winCounter->seriesWin;
     winCounter->seriesWin = 0;
+    if (OknoManager* window = OknoManager::create()) window->createScatterWin(scatter, win);
 }
 
-// The bonus layers come with the machines' bonus games. A machine without one skips the bonus step: the bonus
-// is no longer won, the machine's menus stay on and the end-of-spin sequence goes on.
-void KorobkaLoad::openBonusGame(int bonusSymbols) {
+void KorobkaLoad::openBonusGame(int symbols) {
+    offTouchMenu();
+    bonusRunning = true;
+    bonusSymbols = symbols;
+    if (OknoManager* window = OknoManager::create()) window->createBonusGameStart();
+}
+
+// The bonus layers come with the machines' bonus games. Until a machine has one, its bonus ends at the
+// window's Start: the machine's input comes back on and the end-of-spin sequence goes on.
+void KorobkaLoad::closeOknoBonusGameStart() {
     gx::log("KorobkaLoad: machine %d (\"%s\") has no bonus game; the bonus of %d symbols is skipped", machineNumber,
             machineName.c_str(), bonusSymbols);
-    evaluator->bonusWon = false;
     bonusRunning = false;
     onTouchMenu();
     slots->stopGameEffect();
 }
 
-// The need-coins window (OknoManager::createNeedGold) opens here.
+// The window shows the same 64-bit product that the bonus game credited.
+void KorobkaLoad::initOknoWinBonusGame(int points, bool completed) {
+    const GoldManager* gold = SM::shared()->returnGoldM();
+    const int64_t totalBet = gold ? gold->get_stavka() : 0;
+    pendingBonusWin = bonusGameTotal(points, totalBet);
+    if (OknoManager* window = OknoManager::create()) window->createBonusWin(points, totalBet, completed);
+}
+
+// The pending win is taken before the sequence goes on, so it joins the spin's win once.
+void KorobkaLoad::closeOknoWinBonusGame() {
+    bonusRunning = false;
+    if (GoldManager* gold = SM::shared()->returnGoldM()) gold->Gold_plus_label();
+    onTouchMenu();
+    const int64_t win = pendingBonusWin;
+    pendingBonusWin = 0;
+    winCounter->plus_Win_game(win, true);
+    slots->stopGameEffect();
+}
+
 void KorobkaLoad::initOknoNeedGold() {
     slots->busy = false;
-    gx::log("KorobkaLoad: the need-coins window is not built yet; the balance does not cover the total bet");
+    if (OknoManager* window = OknoManager::create()) window->createNeedGold();
+}
+
+bool KorobkaLoad::isLastShans(bool check) {
+    GoldManager* gold = SM::shared()->returnGoldM();
+    if (!gold) return false;
+    if (!check) {
+        gold->set_gold_stavla(lastChanceBet + 1, false, false);
+        evaluator->set_line_kol(lastChanceLines, true);
+        StartGameInput();
+        return true;
+    }
+    const std::optional<LastChanceStake> stake =
+        lastChanceStake(gold->get_gold(), gold->get_stavka_array(), gold->get_kol_stavok(), evaluator->activeLines);
+    if (!stake) return false;
+    lastChanceBet = stake->betIndex;
+    lastChanceLines = stake->lines;
+    return true;
+}
+
+bool KorobkaLoad::freeSpinPanelShows() const { return freeSpinPanel && freeSpinPanel->getOpacity() > 0; }
+
+void KorobkaLoad::ExitLobby() {
+    if (slots->busy) return;
+    if (AudioManager* sound = audio()) sound->playSound("Menu_btn_lobby.wav");
+    if (bonusRunning) return;
+    if (evaluator->freeSpinsLeft == 0 && !freeSpinPanelShows()) {
+        leaveMachine();
+    } else if (freeSpinPanelShows()) {
+        if (OknoManager* window = OknoManager::create()) window->createExitScatter();
+    }
+}
+
+void KorobkaLoad::CloseOknoScatter() { leaveMachine(); }
+
+void KorobkaLoad::ExitNewBoxOpen() {
+    slots->busy = false;
+    slots->switchAutoSpinOff();
+    ExitLobby();
+}
+
+// The scene takes itself off the root layer; the engine keeps it until the frame ends.
+void KorobkaLoad::leaveMachine() {
+    SM* sm = SM::shared();
+    if (Loader* loader = sm->returnLoader()) loader->BOXAnim(machineNumber, false);
+    for (const gx::RefPtr<gx::Node>& child : getChildren()) child->stopAllActions();
+    sm->Exit_lobby();
+    removeAllChildrenWithCleanup(true);
+    removeFromParentAndCleanup(true);
+    if (ParseManagerPlus* parsed = sm->returnPrPlus()) parsed->closeKorobka();
+    LoaderLayer::createK(machineNumber);
+    HelloWorld* root = sm->returnHello();
+    if (!root) return;
+    constexpr double kStep = 0.5;
+    root->runAction(gx::Sequence::create(
+        gx::DelayTime::create(kStep), gx::CallFunc::create([] {
+            if (Loader* loader = SM::shared()->returnLoader()) loader->removeAtlas();
+        }),
+        gx::DelayTime::create(kStep), gx::CallFunc::create([] {
+            if (Loader* loader = SM::shared()->returnLoader()) loader->onAtlasMenu();
+        }),
+        gx::DelayTime::create(kStep), gx::CallFunc::create([root] { root->openMenu(); })));
 }

@@ -70,12 +70,33 @@ public:
     void initOknoLevelUp();
     // The level-up window closed: the end-of-spin sequence goes on.
     void closeOknoLevelUp();
-    // A free-spin series ended: the star curtain goes and the series' result window opens with its win.
+    // A free-spin series ended: the star curtain goes and the series' result window opens with the
+    // machine's scatter and the series' win.
     void initOknoWinGoldScatter();
-    // The bonus step with the number of bonus symbols (3, 4 or 5).
-    void openBonusGame(int bonusSymbols);
+    // The bonus step with the number of bonus symbols (3, 4 or 5): the machine's input goes off for the
+    // bonus and the bonus-start window opens.
+    void openBonusGame(int symbols);
+    // The bonus-start window's Start.
+    void closeOknoBonusGameStart();
+    // A bonus game is over with `points`: the result window opens, and points times the total bet waits to
+    // join the spin's win.
+    void initOknoWinBonusGame(int points, bool completed);
+    // The result window closed: the bonus is over, its win joins the spin's win and the end-of-spin
+    // sequence goes on.
+    void closeOknoWinBonusGame();
     // The balance does not cover the stake: the spin is over and the need-coins window opens.
     void initOknoNeedGold();
+    // The need-coins window's play-on. With `check`: whether some line bet and line count that the balance
+    // covers remain (kept for Play). Without: the kept bet and lines are selected and a spin starts.
+    bool isLastShans(bool check);
+    // The lobby button: nothing while a spin runs or a bonus game; with free spins to play the
+    // quit-with-free-spins window while the free-spin panel shows; else the machine is left for the lobby.
+    void ExitLobby();
+    // The quit-with-free-spins window's Lobby, after it dropped the free spins: the machine is left.
+    void CloseOknoScatter();
+    // The new-machine window's go-to-the-game button: the spin is over, auto spin ends, and the lobby
+    // button's way out.
+    void ExitNewBoxOpen();
 
     int machineNumber = 0;
     // Free spins given at creation; every caller passes 0.
@@ -91,6 +112,11 @@ public:
     std::string machineName;
     // A bonus game runs, from its start until its result window closes.
     bool bonusRunning = false;
+    // The bonus symbols of the bonus under way.
+    int bonusSymbols = 0;
+    // The need-coins window's play-on stake: a 0-based index into the machine's bets and a line count.
+    int lastChanceBet = 0;
+    int lastChanceLines = 0;
     // The double-up button's glow and animation, and the free-spin panel with its caption and count; null
     // until the scene's build makes them.
     gx::Sprite* doubleGlow = nullptr;
@@ -116,4 +142,8 @@ private:
     void makePaylines();
     // The stake is taken (or not) already: the outcome, then the reels.
     void playSpin();
+    bool freeSpinPanelShows() const;
+    // The machine closes: its animations, objects, SM slots, scene and tables go, its loading screen shows,
+    // and the lobby's sheet and a new lobby follow at 0.5 s steps.
+    void leaveMachine();
 };
