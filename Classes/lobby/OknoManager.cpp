@@ -1,5 +1,6 @@
 #include "lobby/OknoManager.h"
 
+#include "engine/Actions.h"
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
@@ -7,14 +8,20 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/Texture2D.h"
 #include "lobby/MainMenuLayer.h"
+#include "lobby/SymbolBox.h"
 #include "machine/EffectPieces.h"
 #include "machine/EffectStarsMenu.h"
+#include "machine/GameManager.h"
 #include "machine/KorobkaLoad.h"
 #include "machine/SlotsGame.h"
+#include "rules/PlayWindows.h"
 #include "rules/SharePosts.h"
+#include "rules/SymbolCode.h"
 #include "shell/AudioManager.h"
+#include "shell/GoldManager.h"
 #include "shell/HelloWorld.h"
 #include "shell/LevelManager.h"
+#include "shell/Loader.h"
 #include "shell/LoaderLayer.h"
 #include "shell/NativeCallListener.h"
 #include "shell/ParseManager.h"
@@ -25,6 +32,10 @@
 namespace {
 
 constexpr const char* kTextFont = "FranklinGitikDemi40pt.fnt";
+constexpr const char* kNumberFont = "Didits.fnt";
+constexpr const char* kLevelFont = "LevelNUMBER_SD.fnt";
+constexpr const char* kCoinFrame = "interface_coin.png";
+constexpr const char* kFreeSpinSound = "okno_free_spin.wav";
 constexpr const char* kCloseSound = "Menu_btn_close_okno.wav";
 constexpr const char* kSettingsSound = "Menu_btn_settings.wav";
 constexpr const char* kLobbyMelody = "Lobby_melody.mp3";
@@ -47,8 +58,12 @@ void switchGameInputOff() {
     if (HelloWorld* root = SM::shared()->returnHello()) root->offTouchGame();
 }
 
+// The machine's input stays off while its bonus game runs, whatever window closes over it: the bonus game
+// takes the player's touches, and the machine's result window switches the input on when it closes.
 void switchGameInputOn() {
-    if (HelloWorld* root = SM::shared()->returnHello()) root->onTouchGame();
+    SM* sm = SM::shared();
+    if (const KorobkaLoad* korobka = sm->returnKorobka(); korobka && korobka->bonusRunning) return;
+    if (HelloWorld* root = sm->returnHello()) root->onTouchGame();
 }
 
 NativeCallListener* java() { return NativeCallListener::getListener(); }
@@ -76,15 +91,6 @@ void raiseLobbyAdTrigger(int type) {
     gx::log("OknoManager: the lobby's ad table is not built yet; trigger %d is not raised", type);
 }
 
-void resumeEndOfSpin() {
-    if (!SM::shared()->returnSlots()) return;
-    gx::log("OknoManager: the machine's end-of-spin sequence is not built yet; nothing goes on");
-}
-
-void handBackBonusWin() {
-    if (!SM::shared()->returnKorobka()) return;
-    gx::log("OknoManager: the machine's bonus-win hand-back is not built yet; nothing goes on");
-}
 
 void showFriendListPanel() { gx::log("OknoManager: the friend list panel is not built yet; the list stays empty"); }
 
@@ -155,6 +161,16 @@ OknoManager::Handler OknoManager::handlerOf(CloseHandler close) {
             return &OknoManager::closeOknoWinBonus;
         case CloseHandler::CollectGift:
             return &OknoManager::closeOknoCollectGift;
+        case CloseHandler::WinScatterShare2:
+            return &OknoManager::closeOknoWinScatterShare2;
+        case CloseHandler::OknoLevelUp:
+            return &OknoManager::closeOknoLevelUp;
+        case CloseHandler::LevelOpenKorobka2:
+            return &OknoManager::closeLevelOpenKorobka2;
+        case CloseHandler::CloseNeedGold:
+            return &OknoManager::closeCloseNeedGold;
+        case CloseHandler::ExitScatter2:
+            return &OknoManager::closeExitScatter2;
     }
     return &OknoManager::closeOkno;
 }
@@ -362,7 +378,12 @@ void OknoManager::removeWindow() {
 // Content pieces
 
 gx::LabelBMFont* OknoManager::addText(const std::string& text, gx::Vec2 at, float scale, int z, gx::Vec2 anchor) {
-    gx::LabelBMFont* label = gx::LabelBMFont::create(text, kTextFont, 0.0f, gx::TextAlignment::Center);
+    return addLabel(text, kTextFont, at, scale, z, anchor);
+}
+
+gx::LabelBMFont* OknoManager::addLabel(const std::string& text, const char* font, gx::Vec2 at, float scale, int z,
+                                       gx::Vec2 anchor, float lineWidth) {
+    gx::LabelBMFont* label = gx::LabelBMFont::create(text, font, lineWidth, gx::TextAlignment::Center);
     label->setAnchorPoint(anchor);
     label->setPosition(at);
     label->setScale(scale * effectWindow().s);
@@ -689,7 +710,7 @@ void OknoManager::closeOknoCollectGift() { closeOkno(); }
 
 void OknoManager::closeOknoDangerLogFacebook_true() {
     closeOkno();
-    resumeEndOfSpin();
+    if (SlotsGame* slots = SM::shared()->returnSlots()) slots->stopGameEffect();
 }
 
 void OknoManager::closeOknoDangerLogFacebook_false() { removeWindow(); }
@@ -746,7 +767,308 @@ void OknoManager::closeOknoWinBonusShare() {
     shareAndClose(post.text, post.title);
 }
 
+
+
+// ---------------------------------------------------------------------------------------------------------
+// Machine-play windows
+
+namespace {
+
+constexpr const char* kStartNormal = "StartBtn_normal.png";
+constexpr const char* kStartPressed = "StartBtn_active.png";
+constexpr const char* kBuyNormal = "BuyCoinsBtn_normal.png";
+constexpr const char* kBuyPressed = "BuyCoinsBtn_active.png";
+constexpr const char* kExitNotice = "Exit_GoldBonus_Notice.png";
+constexpr float kGrowTime = 0.4f;
+
+// The point (fx, fy) of the window.
+gx::Vec2 windowPoint(float fx, float fy) {
+    const EffectWindow m = effectWindow();
+    return gx::Vec2{fx * static_cast<float>(m.w), fy * static_cast<float>(m.h)};
+}
+
+std::string machineText(const char* key) {
+    const KorobkaLoad* korobka = SM::shared()->returnKorobka();
+    return korobka ? korobka->machineDictionary.at(key).asString() : std::string();
+}
+
+}  // namespace
+
+gx::Sprite* OknoManager::addGrowingPicture(const std::string& frame, gx::Vec2 at, gx::Vec2 anchor, float fromScale,
+                                           int z) {
+    const float s = effectWindow().s;
+    gx::Sprite* picture = placedSprite(frame, anchor, at, fromScale * s);
+    picture->setOpacity(0);
+    addChild(picture, z);
+    picture->runAction(gx::Spawn::create(gx::ScaleTo::create(kGrowTime, s), gx::FadeIn::create(kGrowTime)));
+    return picture;
+}
+
+void OknoManager::createScatterStart(int count) {
+    openKind(WindowKind::ScatterStart);
+    playSound(kFreeSpinSound);
+    if (AudioManager* audio = SM::shared()->returnAudio()) audio->playVoice("okno_free_spin_voice.wav");
+    const float s = effectWindow().s;
+    const gx::Vec2 centre = windowPoint(0.5f, 0.5f);
+    addGrowingPicture("Start_free_spins_youwin.png", windowPoint(0.5f, 0.69f), {0.52f, 0.5f}, 0.4f, 53);
+    addGrowingPicture("Start_free_spins_fs.png", windowPoint(0.5f, 0.34f), {0.52f, 0.5f}, 0.4f, 53);
+
+    gx::Sprite* light = addLight(centre, 51, 2.5f);
+    light->setScale(0.3f * s);
+    light->runAction(gx::ScaleTo::create(kGrowTime, 2.0f * s));
+    turnForever(addGrowingPicture("Start_free_spins_uporotiy.png", centre, {0.5f, 0.5f}, 0.3f, 52), -360.0f, 1.5f);
+
+    gx::Sprite* caption =
+        placedSprite("Start_free_spins_freespins.png", {0.5f, 0.5f}, windowPoint(0.5f, 0.5f), 0.4f * s);
+    caption->setOpacity(0);
+    addChild(caption, 53);
+    caption->runAction(gx::Sequence::create(gx::DelayTime::create(0.4), gx::FadeIn::create(0.3)));
+    caption->runAction(gx::Sequence::create(gx::DelayTime::create(0.4), gx::ScaleTo::create(0.3, s)));
+
+    // The count shows at once after 1 s and jumps: it is drawn opaque from then on.
+    gx::LabelBMFont* number =
+        addLabel(std::to_string(count), kNumberFont, windowPoint(0.5f, 0.55f), 0.85f, 54, {0.5f, 0.5f});
+    number->setOpacity(0);
+    number->runAction(gx::Sequence::create(gx::DelayTime::create(1.0), gx::FadeTo::create(0.0, 255),
+                                           gx::ScaleTo::create(0.2, 2.0f * s), gx::ScaleTo::create(0.1, 0.85f * s)));
+
+    // It takes taps while it is still fading in.
+    gx::MenuItemImage* start = addButton(kStartNormal, kStartPressed, windowPoint(0.5f, 0.18f), 55,
+                                         &OknoManager::closeScatterStart, kAnswerButton);
+    start->setOpacity(0);
+    start->runAction(gx::Sequence::create(gx::DelayTime::create(1.3), gx::FadeIn::create(0.3)));
+}
+
+void OknoManager::closeScatterStart() {
+    closeOkno();
+    if (KorobkaLoad* korobka = SM::shared()->returnKorobka()) korobka->StartGameAuto(true);
+}
+
+void OknoManager::createScatterWin(gx::Sprite* scatter, int64_t win) {
+    openKind(WindowKind::ScatterWin);
+    playSound(kFreeSpinSound);
+    const SlotsGame* slots = SM::shared()->returnSlots();
+    addPicture("HeadShareYouLuck.png", fb(0.5f, 0.9f), 1.0f, 53);
+    addText(std::to_string(slots ? slots->seriesFreeSpins : 0) + " Free spins completed!", fb(0.5f, 0.82f),
+            1.0f / 1.5f, 52);
+    const gx::Vec2 picture = fb(0.5f, 0.6f);
+    if (scatter) {
+        scatter->setScale(effectWindow().s);
+        scatter->setPosition(picture);
+        addChild(scatter, 53);
+    }
+    addLight(picture, 52, 7.0f);
+    addStarBurst(picture, 51, 0.7f);
+    addText("Your win:", fb(0.5f, 0.37f), 1.0f / 1.5f, 53, {0.5f, 1.0f});
+    addCentredAmount(win, fb(0.5f, 0.27f), 0.62f, 0.4f, 53, 53);
+    addButton(kOkNormal, kOkPressed, fb(0.5f, 0.12f), 51, &OknoManager::closeOknoWinScatterShare2, kAnswerButton);
+}
+
+// The slot is left to the close, which clears it only while it holds this window: a window opened over this
+// one keeps it.
+void OknoManager::closeOknoWinScatterShare2() {
+    closeOkno();
+    if (SlotsGame* slots = SM::shared()->returnSlots()) {
+        slots->seriesFreeSpins = 0;
+        slots->stopGameEffect();
+    }
+}
+
+void OknoManager::createBonusGameStart() {
+    openKind(WindowKind::BonusGameStart);
+    playSound("okno_bonus_game.wav");
+    addPicture("txt_bonusgame.png", fb(0.5f, 0.89f), 1.0f, 53);
+    addText("\"" + machineText("name_bonus_game") + "\"", fb(0.5f, 0.81f), 1.0f / 1.5f, 54);
+    const SlotsGame* slots = SM::shared()->returnSlots();
+    const std::string symbol =
+        slots && slots->symbolFrames ? slots->symbolFrames->at(std::to_string(kBonusCode)).asString() : "";
+    if (!symbol.empty()) addPicture(symbol, fb(0.5f, 0.63f), 1.0f, 52);
+    const std::string description = machineText("bonus_game_opisanie");
+    gx::log("DEBUG OKNO %s", description.c_str());
+    addLabel(description, kTextFont, fb(0.5f, 0.35f), 1.0f / 1.5f, 54, {0.5f, 0.5f}, 380.0f * effectWindow().s);
+    addButton(kStartNormal, kStartPressed, fb(0.5f, 0.132f), 51, &OknoManager::closeBonusGameStart, kAnswerButton);
+}
+
+void OknoManager::closeBonusGameStart() {
+    closeOkno();
+    if (KorobkaLoad* korobka = SM::shared()->returnKorobka()) korobka->closeOknoBonusGameStart();
+}
+
+void OknoManager::createBonusWin(int points, int64_t totalBet, bool completed) {
+    openKind(WindowKind::BonusWin);
+    addPicture(completed ? "txt_congr_end_bonus.png" : "txt_bonusgame_finish.png", fb(0.5f, 0.87f), 1.1f, 52);
+    addText("YOUR WIN:", fb(0.5f, 0.54f), 1.0f, 52, {0.5f, -0.7f});
+    addText(machineText(completed ? "bonus_game_opisanie_finish_2" : "bonus_game_opisanie_finish_1"),
+            fb(0.5f, 0.79f), 0.6f, 52, {0.5f, 1.0f});
+    addText(bonusSumText(points, totalBet), fb(0.5f, 0.39f), 0.55f, 52, {0.5f, 1.0f});
+    addCentredAmount(bonusGameTotal(points, totalBet), fb(0.5f, 0.49f), 0.8f, 0.5f, 52, 53);
+    addLight(fb(0.5f, 0.5f), 51, 7.0f)->setOpacity(128);
+    addText("Winnings = Bonus game points x bet", fb(0.5f, 0.34f), 0.55f, 52, {0.5f, 1.0f});
+    addText("Come back again and win more prizes!", fb(0.5f, 0.11f), 0.5f, 52, {0.5f, 1.0f});
+    addButton("BackToGame_Btn_normal.png", "BackToGame_Btn_Active.png", fb(0.5f, 0.2f), 52,
+              &OknoManager::closeOknoWinBonus, kAnswerButton);
+}
+
 void OknoManager::closeOknoWinBonus() {
     closeOkno();
-    handBackBonusWin();
+    if (KorobkaLoad* korobka = SM::shared()->returnKorobka()) korobka->closeOknoWinBonusGame();
+}
+
+void OknoManager::createLevelUp(int level) {
+    EffectStarsMenu::createStarsMenu(this, kStarsZ, 1);
+    playSound("okno_level_complited.wav");
+    openKind(WindowKind::LevelUp);
+    addPicture("Text_Level_up.png", fb(0.5f, 0.86f), 1.0f, 53);
+    gx::Sprite* chip = addPicture("LU_Circle_1.png", fb(0.5f, 0.6f), 1.0f, 54);
+    runNamedAnimation(chip, "anim_level_up_fishka", true);
+    const gx::Vec2 at = chip->getPosition();
+    addLabel(std::to_string(level), kLevelFont, at, 1.1f, 55, {0.5f, 0.55f});
+    addLight(at, 53, 7.0f)->setColor(gx::Color3B{35, 70, 0});
+    addStarBurst(at, 52, 0.5f);
+    SM* sm = SM::shared();
+    const GoldManager* gold = sm->returnGoldM();
+    if (const int nextBet = gold ? gold->getNextStavkaLevelUp() : 0; nextBet != 0) {
+        addAmountRow("New max bet: ", 0.8f, nextBet, 0.36f);
+    }
+    const LevelManager* levels = sm->returnLevelM();
+    addAmountRow("Level up reward: ", 0.75f, levels ? levels->getBonusLevelMoney() : 0, 0.29f);
+    addButton(kOkNormal, kOkPressed, fb(0.5f, 0.13f), 51, &OknoManager::closeOknoLevelUp, kAnswerButton);
+}
+
+// Its own close: the window goes as closeOkno takes a window away; then, when the new level opens a lobby
+// position, the new-machine window follows with the input still off, else the input comes back on and play
+// goes on.
+void OknoManager::closeOknoLevelUp() {
+    if (closing) return;
+    playSound(kCloseSound);
+    removeWindow();
+    SM* sm = SM::shared();
+    const ParseManagerPlus* parsed = sm->returnPrPlus();
+    const LevelManager* levels = sm->returnLevelM();
+    const int position = parsed && levels ? newMachinePosition(parsed->global.lobbyLevels, parsed->global.lobbyCount,
+                                                               levels->getLevel())
+                                          : -1;
+    if (GoldManager* gold = sm->returnGoldM()) gold->Gold_plus_label();
+    if (position >= 0) {
+        if (OknoManager* window = OknoManager::create()) window->createLevelOpenKorobka(position);
+        return;
+    }
+    switchGameInputOn();
+    if (KorobkaLoad* korobka = sm->returnKorobka()) korobka->closeOknoLevelUp();
+}
+
+void OknoManager::createLevelOpenKorobka(int position) {
+    openKind(WindowKind::LevelOpenKorobka);
+    EffectStarsMenu::createStarsMenu(this, kStarsZ, 1);
+    addPicture("newBox_txt.png", fb(0.5f, 0.86f), 1.0f, 53);
+    SM* sm = SM::shared();
+    const ParseManagerPlus* parsed = sm->returnPrPlus();
+    int machine = 0;
+    if (parsed && position >= 0 && static_cast<size_t>(position) < parsed->global.lobbyNumbers.size()) {
+        machine = parsed->global.lobbyNumbers[static_cast<size_t>(position)];
+    }
+    SymbolBox* icon = SymbolBox::createSymbolMenu(this, 52, machine, false);
+    icon->setPosition(fb(0.5f, 0.53f));
+    icon->setScale(0.7f * icon->getScale());
+    addLight(icon->getPosition(), 51, 7.0f);
+    const Loader* loader = sm->returnLoader();
+    const std::string name =
+        loader ? loader->getSettingsDictionary().at(std::to_string(machine)).at("name_slots").asString() : "";
+    addText(name, fb(0.5f, 0.25f), 1.0f, 53);
+    gx::MenuItemImage* go = addButton("go_to_the_game_btn_normal.png", "go_to_the_game_btn_active.png",
+                                      fb(0.5f, 0.13f), 51, &OknoManager::closeLevelOpenKorobka1,
+                                      "closeLevelOpenKorobka1");
+    // Free spins still to play keep the player in the machine.
+    const GameManager* game = sm->returnGM();
+    if (game && game->freeSpinsLeft != 0) {
+        if (gx::Node* normal = go->getNormalImage()) normal->setColor(gx::Color3B{128, 128, 128});
+        if (auto* menu = dynamic_cast<gx::Menu*>(go->getParent())) menu->setEnabled(false);
+    }
+}
+
+void OknoManager::closeLevelOpenKorobka1() {
+    closeOkno();
+    if (KorobkaLoad* korobka = SM::shared()->returnKorobka()) korobka->ExitNewBoxOpen();
+}
+
+void OknoManager::closeLevelOpenKorobka2() {
+    closeOkno();
+    if (KorobkaLoad* korobka = SM::shared()->returnKorobka()) korobka->closeOknoLevelUp();
+}
+
+void OknoManager::createNeedGold() {
+    openKind(WindowKind::NeedGold);
+    KorobkaLoad* korobka = SM::shared()->returnKorobka();
+    if (korobka && korobka->isLastShans(true)) {
+        addPicture("text_need_money_1.png", fb(0.5f, 0.8f), 0.9f, 52);
+        addText("Buy more coins or select \"Play\"\nto automatically change the bet.", fb(0.5f, 0.52f), 1.0f / 1.5f,
+                51);
+        addButton("PlayBtn_normal.png", "PlayBtn_active.png", fb(0.5f, 0.18f), 51, &OknoManager::closeNeedGoldPlay,
+                  kAnswerButton, kWindowButtonPriority, {1.1f, 0.5f});
+        addButton(kBuyNormal, kBuyPressed, fb(0.5f, 0.18f), 51, &OknoManager::closeNeedGold, "closeNeedGold",
+                  kWindowButtonPriority, {-0.1f, 0.5f});
+        return;
+    }
+    addPicture("text_need_money_2.png", fb(0.5f, 0.82f), 1.0f, 52);
+    addText("Buy coins now or come back \n if four hours to collect your bonus. \n Se when the bonus is expected \n "
+            "in the lobby.",
+            fb(0.5f, 0.52f), 1.0f / 1.5f, 51);
+    addButton(kBuyNormal, kBuyPressed, fb(0.5f, 0.15f), 51, &OknoManager::closeNeedGold, "closeNeedGold");
+    for (float fx : {0.2f, 0.8f}) {
+        spinForever(addPicture("1_coin_1.png", fb(fx, 0.15f), 1.0f, 52), "anim_effect_coin_1", 0.025f);
+    }
+}
+
+void OknoManager::closeNeedGoldPlay() {
+    closeOkno();
+    if (KorobkaLoad* korobka = SM::shared()->returnKorobka()) korobka->isLastShans(false);
+}
+
+void OknoManager::closeCloseNeedGold() { closeOkno(); }
+
+void OknoManager::closeNeedGold() {
+    closeOkno();
+    if (HelloWorld* root = SM::shared()->returnHello()) root->openMagazin();
+}
+
+void OknoManager::createExitScatter() {
+    openKind(WindowKind::ExitScatter);
+    addText("Your free spins won't be saved\nif you quit the game.\n\nDo you really want to quit the game?",
+            fb(0.5f, 0.58f), 1.0f / 1.5f, 51);
+    addPicture(kExitNotice, fb(0.5f, 0.85f), 1.0f, 53);
+    addButton("Exit_free_spins_Lobby_btn_normal.png", "Exit_free_spins_Lobby_btn_active.png", fb(0.5f, 0.22f), 54,
+              &OknoManager::closeExitScatter, "closeExitScatter");
+}
+
+// The free spins are dropped first, so leaving does not ask again.
+void OknoManager::closeExitScatter() {
+    closeOkno();
+    SM* sm = SM::shared();
+    if (GameManager* game = sm->returnGM()) game->freeSpinsLeft = 0;
+    if (KorobkaLoad* korobka = sm->returnKorobka()) korobka->CloseOknoScatter();
+}
+
+void OknoManager::closeExitScatter2() { closeOkno(); }
+
+// ---------------------------------------------------------------------------------------------------------
+// Amounts
+
+void OknoManager::addCentredAmount(int64_t amount, gx::Vec2 at, float numberScale, float coinScale, int numberZ,
+                                   int coinZ) {
+    gx::LabelBMFont* number = addLabel(std::to_string(amount), kNumberFont, at, numberScale, numberZ, {0.5f, 0.5f});
+    gx::Sprite* coin = placedSprite(kCoinFrame, {-0.2f, 0.4f}, at, coinScale * effectWindow().s);
+    addChild(coin, coinZ);
+    const float numberWidth = number->boundingBox().size.width;
+    number->setAnchorPoint(gx::Vec2{centredAmountAnchorX(numberWidth, coin->boundingBox().size.width), 0.5f});
+    coin->setPosition(number->boundingBox().getMaxX(), number->getPositionY());
+}
+
+void OknoManager::addAmountRow(const std::string& text, float textAnchorX, int64_t amount, float fy) {
+    const float s = effectWindow().s;
+    gx::LabelBMFont* label = addText(text, fb(0.5f, fy), 1.0f / 1.4f, 51, {textAnchorX, 0.5f});
+    const float y = label->getPositionY();
+    gx::LabelBMFont* number = addLabel(std::to_string(amount), kNumberFont,
+                                       {label->boundingBox().getMaxX(), y}, 0.3f, 51, {0.0f, 0.5f});
+    gx::Sprite* coin = placedSprite(kCoinFrame, {-0.05f, 0.5f}, {number->boundingBox().getMaxX(), y}, 0.2f * s);
+    addChild(coin, 51);
 }

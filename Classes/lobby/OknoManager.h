@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/Layer.h"
@@ -88,8 +89,40 @@ public:
     void closeOknoLevelUpShare();
     void closeOknoWinScatterShare();
     void closeOknoWinBonusShare();
+
+    // Machine-play windows, opened by the machine scene and its end-of-spin sequence; each button closes
+    // its window first and then hands play back to the machine, so a window that the hand-back opens keeps
+    // the current-window slot and the input as it left them.
+    // Free spins won: `count` still to play; Start plays the first.
+    void createScatterStart(int count);
+    // A free-spin series is over: the machine's scatter (the window takes it; null shows none) and the
+    // series' win.
+    void createScatterWin(gx::Sprite* scatter, int64_t win);
+    void createBonusGameStart();
+    // A bonus game is over: its points, the total bet and whether the player reached its super game.
+    void createBonusWin(int points, int64_t totalBet, bool completed);
+    void createLevelUp(int level);
+    // The machine at lobby position `position` (0-based) opened with the level-up.
+    void createLevelOpenKorobka(int position);
+    // The balance does not cover the stake: Play at a stake it covers, when there is one, or Buy coins.
+    void createNeedGold();
+    // The lobby button while free spins remain.
+    void createExitScatter();
+    void closeScatterStart();
+    void closeOknoWinScatterShare2();
+    void closeBonusGameStart();
     // The bonus result's hand-back, which the bonus share window also uses.
     void closeOknoWinBonus();
+    // The level-up window's own close: the new-machine window follows when the level opened a machine,
+    // else play goes on.
+    void closeOknoLevelUp();
+    void closeLevelOpenKorobka1();
+    void closeLevelOpenKorobka2();
+    void closeNeedGoldPlay();
+    void closeCloseNeedGold();
+    void closeNeedGold();
+    void closeExitScatter();
+    void closeExitScatter2();
 
     // The switch item of the options window, null outside it.
     gx::MenuItemImage* switchItem(OptionSwitch which) const;
@@ -125,6 +158,9 @@ private:
     // Content pieces, placed at frame-box points and scaled by s times `scale`.
     gx::LabelBMFont* addText(const std::string& text, gx::Vec2 at, float scale, int z,
                              gx::Vec2 anchor = gx::Vec2{0.5f, 0.5f});
+    // A label in `font`; `lineWidth` (points, 0: none) wraps it.
+    gx::LabelBMFont* addLabel(const std::string& text, const char* font, gx::Vec2 at, float scale, int z,
+                              gx::Vec2 anchor, float lineWidth = 0.0f);
     gx::Sprite* addPicture(const std::string& frame, gx::Vec2 at, float scale, int z);
     // A button in a menu of its own at the origin; a null handler gives a button that does nothing.
     gx::MenuItemImage* addButton(const std::string& normal, const std::string& pressed, gx::Vec2 at, int z,
@@ -134,6 +170,14 @@ private:
     gx::Sprite* addLight(gx::Vec2 at, int z, float period);
     // "partSTAR.plist" at `at`: its sizes at half the scale, its particles' life times `lifeFactor` of it.
     void addStarBurst(gx::Vec2 at, int z, float lifeFactor);
+    // An amount in the number font with the coin at its right edge, centred as a group on `at`.
+    void addCentredAmount(int64_t amount, gx::Vec2 at, float numberScale, float coinScale, int numberZ, int coinZ);
+    // A row at height `fy` of the frame box: the text, anchored at `textAnchorX` on the frame's middle, then
+    // the amount, then the coin, each at the right edge of the one before.
+    void addAmountRow(const std::string& text, float textAnchorX, int64_t amount, float fy);
+    // The pictures of the free-spins-won window: each grows from `fromScale` to the global scale while it
+    // fades in.
+    gx::Sprite* addGrowingPicture(const std::string& frame, gx::Vec2 at, gx::Vec2 anchor, float fromScale, int z);
 
     // A switch showing its state, at its place in the frame box.
     gx::MenuItemImage* addSwitch(OptionSwitch which);

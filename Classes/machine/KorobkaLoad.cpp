@@ -16,6 +16,7 @@
 #include "machine/BigWinManager.h"
 #include "machine/BtnLineManager.h"
 #include "machine/EffectFreeSpinStar.h"
+#include "machine/EffectPieces.h"
 #include "machine/GameManager.h"
 #include "machine/LinesManager.h"
 #include "machine/NodeNames.h"
@@ -29,7 +30,9 @@
 #include "rules/LineCount.h"
 #include "rules/LobbyButton.h"
 #include "rules/MachineNames.h"
+#include "rules/PlayWindows.h"
 #include "rules/SaveType.h"
+#include "rules/SymbolCode.h"
 #include "shell/AudioManager.h"
 #include "shell/ButtonPicture.h"
 #include "shell/GoldManager.h"
@@ -666,13 +669,9 @@ void KorobkaLoad::ExitLobby() {
     if (effect == LobbyButtonEffect::Ignored) return;
     playSound("Menu_btn_lobby.wav");
     if (effect == LobbyButtonEffect::Leave) leaveMachine();
-    if (effect == LobbyButtonEffect::AskToQuit) askToQuitWithFreeSpins();
-}
-
-// The quit-with-free-spins window (OknoManager::createExitScatter) opens here; its Lobby clears the free
-// spins and calls CloseOknoScatter.
-void KorobkaLoad::askToQuitWithFreeSpins() {
-    gx::log("KorobkaLoad: the quit-with-free-spins window is not built yet; machine %d stays open", machineNumber);
+    if (effect == LobbyButtonEffect::AskToQuit) {
+        if (OknoManager* window = OknoManager::create()) window->createExitScatter();
+    }
 }
 
 // Runs inside the lobby button's call-back, the quit window's or the build: the scene removes itself, so what
@@ -756,8 +755,8 @@ bool KorobkaLoad::isLastShans(bool check) {
     GoldManager* gold = sm->returnGoldM();
     if (!gold) return false;
     if (check) {
-        const std::optional<LastChance> found =
-            lastChance(gold->get_gold(), evaluator->activeLines, gold->get_stavka_array(), gold->get_kol_stavok());
+        const std::optional<LastChanceStake> found =
+            lastChanceStake(gold->get_gold(), gold->get_stavka_array(), gold->get_kol_stavok(), evaluator->activeLines);
         lastChanceFound_ = found.has_value();
         if (found) {
             lastChanceBet = found->betIndex;
@@ -846,12 +845,9 @@ void KorobkaLoad::setFreeSpintLabel(int count) {
 
 // ---- The windows' hand-offs ----
 
-// The level-up window (OknoManager::createLevelUp with the new level) opens here; its close hands back
-// through closeOknoLevelUp.
 void KorobkaLoad::initOknoLevelUp() {
     const LevelManager* level = SM::shared()->returnLevelM();
-    gx::log("KorobkaLoad: the level-up window is not built yet (level %d); its close goes on with the spin's end",
-            level ? level->getLevel() : 0);
+    if (OknoManager* window = OknoManager::create()) window->createLevelUp(level ? level->getLevel() : 0);
 }
 
 void KorobkaLoad::closeOknoLevelUp() { slots->stopGameEffect(); }
@@ -862,50 +858,46 @@ void KorobkaLoad::ExitNewBoxOpen() {
     ExitLobby();
 }
 
-// The series' result window (OknoManager::createScatterWin with the machine's scatter and the series' win)
-// opens here; its OK button clears the series' count of free spins won and goes on with the spin's end.
 void KorobkaLoad::initOknoWinGoldScatter() {
     removeChildByTag(EffectFreeSpinStar::kTag);
-    gx::log("KorobkaLoad: the free-spins-completed window is not built yet (%d free spins won, win %lld)",
-            slots->seriesFreeSpins, static_cast<long long>(winCounter->seriesWin));
+    const std::string frame = machineDictionary.at("symbol").at(std::to_string(kScatterCode)).asString();
+    gx::Sprite* scatter = frame.empty() ? nullptr : framePiece(frame);
+    const int64_t win = winCounter->seriesWin;
     winCounter->seriesWin = 0;
+    if (OknoManager* window = OknoManager::create()) window->createScatterWin(scatter, win);
 }
 
 void KorobkaLoad::CloseOknoScatter() { leaveMachine(); }
 
-// The need-coins window (OknoManager::createNeedGold) opens here.
 void KorobkaLoad::initOknoNeedGold() {
     slots->busy = false;
-    gx::log("KorobkaLoad: the need-coins window is not built yet; the balance does not cover the total bet");
+    if (OknoManager* window = OknoManager::create()) window->createNeedGold();
 }
 
 // ---- The bonus game ----
 
-// A machine without a bonus game skips the bonus step: the bonus is no longer won, the machine's menus stay
-// on and the end-of-spin sequence goes on.
-void KorobkaLoad::openBonusGame(int bonusSymbols) {
-    if (!bonusLayer) {
-        gx::log("KorobkaLoad: machine %d (\"%s\") has no bonus game; the bonus of %d symbols is skipped",
-                machineNumber, machineName.c_str(), bonusSymbols);
-        evaluator->bonusWon = false;
-        bonusRunning = false;
-        onTouchMenu();
-        slots->stopGameEffect();
-        return;
-    }
+void KorobkaLoad::openBonusGame(int symbols) {
     offTouchMenu();
     bonusRunning = true;
+    bonusSymbols = symbols;
     bonusWinSaved_ = false;
-    // The bonus-start window (OknoManager::createBonusGameStart) opens here; its Start calls
-    // closeOknoBonusGameStart.
-    gx::log("KorobkaLoad: the bonus-start window is not built yet (%d bonus symbols)", bonusSymbols);
-    bonusLayer->openBonusGame(bonusSymbols);
+    if (OknoManager* window = OknoManager::create()) window->createBonusGameStart();
+    if (bonusLayer) bonusLayer->openBonusGame(symbols);
 }
 
+// A machine without a bonus game ends its bonus at the window's Start: the machine's input comes back on and
+// the end-of-spin sequence goes on, so nothing waits for a bonus game that is not there.
 void KorobkaLoad::closeOknoBonusGameStart() {
-    if (!bonusLayer) return;
-    bonusLayer->touchOn = true;
-    bonusLayer->turnOn();
+    if (bonusLayer) {
+        bonusLayer->touchOn = true;
+        bonusLayer->turnOn();
+        return;
+    }
+    gx::log("KorobkaLoad: machine %d (\"%s\") has no bonus game; the bonus of %d symbols is skipped", machineNumber,
+            machineName.c_str(), bonusSymbols);
+    bonusRunning = false;
+    onTouchMenu();
+    slots->stopGameEffect();
 }
 
 void KorobkaLoad::parseSaveMoneyBonusGame(int64_t points) {
@@ -928,20 +920,17 @@ void KorobkaLoad::otvetParseBonusGame() {
     if (bonusLayer) bonusLayer->otvetParseBonus();
 }
 
-// The bonus result window (OknoManager::createBonusWin with the points, the total bet and `completed`)
-// opens here; its button calls closeOknoWinBonusGame.
+// The window shows the same 64-bit product that the bonus game credited.
 void KorobkaLoad::initOknoWinBonusGame(int points, bool completed) {
     const GoldManager* gold = SM::shared()->returnGoldM();
     const int64_t totalBet = gold ? gold->get_stavka() : 0;
-    gx::log("KorobkaLoad: the bonus result window is not built yet (%d points at total bet %lld, %s)", points,
-            static_cast<long long>(totalBet), completed ? "completed" : "not completed");
-    pendingBonusWin = multiplyAmounts(points, totalBet);
+    pendingBonusWin = bonusGameTotal(points, totalBet);
+    if (OknoManager* window = OknoManager::create()) window->createBonusWin(points, totalBet, completed);
     if (bonusLayer) bonusLayer->setVisible(false);
 }
 
-// Once per bonus game: a second press of the window's button does not go on with the sequence again.
+// The pending win is taken before the sequence goes on, so it joins the spin's win once.
 void KorobkaLoad::closeOknoWinBonusGame() {
-    if (!bonusRunning) return;
     bonusRunning = false;
     if (GoldManager* gold = SM::shared()->returnGoldM()) gold->Gold_plus_label();
     onTouchMenu();

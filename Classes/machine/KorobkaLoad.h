@@ -106,22 +106,26 @@ public:
     void closeOknoLevelUp();
     // The new-machine window's button: the spin is over, auto spin ends and the lobby button acts.
     void ExitNewBoxOpen();
-    // A free-spin series ended: the star curtain goes and the series' result window opens with its win.
+    // A free-spin series ended: the star curtain goes and the series' result window opens with the machine's
+    // scatter and the series' win.
     void initOknoWinGoldScatter();
     // The quit window's Lobby, after it has cleared the free spins still to play: the machine is left.
     void CloseOknoScatter();
     // The balance does not cover the stake: the spin is over and the need-coins window opens.
     void initOknoNeedGold();
 
-    // The bonus step with the number of bonus symbols (3, 4 or 5). A machine without a bonus game skips it.
-    void openBonusGame(int bonusSymbols);
-    // The bonus-start window's Start: the bonus game takes picks.
+    // The bonus step with the number of bonus symbols (3, 4 or 5): the machine's input goes off for the bonus,
+    // the bonus-start window opens and the bonus game is handed the symbols.
+    void openBonusGame(int symbols);
+    // The bonus-start window's Start: the bonus game takes picks. A machine without a bonus game skips the
+    // bonus here: its input comes back on and the end-of-spin sequence goes on.
     void closeOknoBonusGameStart();
     // The bonus game's points total: points times the total bet is credited and saved at once, once per
     // bonus game; the save answers through otvetParseBonusGame.
     void parseSaveMoneyBonusGame(int64_t points);
     void otvetParseBonusGame();
-    // The bonus game has ended: its result window opens and the win waits to be added to the spin's.
+    // The bonus game has ended: its result window opens and points times the total bet, exactly, waits to be
+    // added to the spin's win.
     void initOknoWinBonusGame(int points, bool completed);
     // The result window's button: the bonus win joins the spin's win and the end-of-spin sequence goes on.
     void closeOknoWinBonusGame();
@@ -136,6 +140,8 @@ public:
     bool giftSession = false;
     // A bonus game runs, from its start until its result window closes.
     bool bonusRunning = false;
+    // The bonus symbols of the bonus under way.
+    int bonusSymbols = 0;
     // The play-on that the need-coins window's check found: the line bet's index (0 the lowest) and lines.
     int lastChanceBet = 0;
     int lastChanceLines = 0;
@@ -241,8 +247,6 @@ private:
     bool takeStake();
     // The stake is taken (or not) already: the outcome, then the reels.
     void playSpin();
-    // The quit-with-free-spins window.
-    void askToQuitWithFreeSpins();
     // Back to the lobby: the machine's animations, bonus game, actions, SM slots and nodes go, then its
     // configuration and sheets, and a new lobby comes.
     void leaveMachine();

@@ -8,6 +8,7 @@
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "lobby/OknoManager.h"
 #include "machine/BigWinManager.h"
 #include "machine/EffectFreeSpinStar.h"
 #include "machine/GameManager.h"
@@ -452,11 +453,8 @@ void SlotsGame::takeFreeSpinTurn(const EndOfSpinDecision& decision) {
             if (!scene) break;
             scene->setPosScatterPanel(true);
             scene->setFreeSpintLabel(left);
-            // The free-spins-won window opens here (OknoManager::createScatterStart with the count); its Start
-            // button plays the first free spin through KorobkaLoad::StartGameAuto(true).
-            gx::log("SlotsGame: the free-spins-won window is not built yet (%d free spins); its Start plays the "
-                    "first free spin",
-                    left);
+            // Its Start button plays the first free spin.
+            if (OknoManager* window = OknoManager::create()) window->createScatterStart(left);
             EffectFreeSpinStar::createFreeSpinStar(scene);
             break;
         case FreeSpinTurn::NextSpin:

@@ -34,6 +34,15 @@ constexpr WindowKindRow kKinds[] = {
     {PrinGift, "PrinGift", kWheelWindowZ, 4, Close::CollectGift, false},
     {SendGiftSpisok, "SendGiftSpisok", kWheelWindowZ, 4, Close::CloseOkno, false},
     {OtpGift, "OtpGift", kWheelWindowZ, 4, Close::CloseOkno, false},
+    {ScatterStart, "ScatterStart", kWindowZ, 6, Close::None, true},
+    {ScatterWin, "ScatterWin", kWindowZ, 4, Close::WinScatterShare2, true},
+    {BonusGameStart, "BonusGameStart", kWindowZ, 2, Close::None, true},
+    {BonusWin, "BonusWin", kWindowZ, 1, Close::None, true},
+    {LevelUp, "LevelUp", kWindowZ, 2, Close::OknoLevelUp, true},
+    // The level-up window before it left the input off.
+    {LevelOpenKorobka, "LevelOpenKorobka", kWindowZ, 2, Close::LevelOpenKorobka2, false},
+    {NeedGold, "NeedGold", kWindowZ, 1, Close::CloseNeedGold, true},
+    {ExitScatter, "ExitScatter", kWindowZ, 3, Close::ExitScatter2, false},
 };
 
 }  // namespace

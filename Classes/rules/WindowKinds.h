@@ -68,6 +68,11 @@ enum class CloseHandler {
     DangerGameCentr,
     WinBonus,
     CollectGift,
+    WinScatterShare2,
+    OknoLevelUp,
+    LevelOpenKorobka2,
+    CloseNeedGold,
+    ExitScatter2,
 };
 
 enum class WindowKind {
@@ -84,6 +89,14 @@ enum class WindowKind {
     PrinGift,
     SendGiftSpisok,
     OtpGift,
+    ScatterStart,
+    ScatterWin,
+    BonusGameStart,
+    BonusWin,
+    LevelUp,
+    LevelOpenKorobka,
+    NeedGold,
+    ExitScatter,
 };
 
 struct WindowKindRow {

@@ -92,6 +92,12 @@ void EconomyTest::openFromLobby(int number) {
 
 void EconomyTest::backToLobby() {
     if (!machineScene) return;
+    // After a free-spin series the panel fades out; while it shows, the lobby button asks to quit instead.
+    const gx::Sprite* panel = machineScene->freeSpinPanel;
+    for (int frame = 0; frame < 60 && panel && panel->getOpacity() > 0 && machineScene->evaluator->freeSpinsLeft == 0;
+         ++frame) {
+        frames(1);
+    }
     ASSERT_TRUE(gx::Inspector::tapNode(gx::Inspector::findByName(machineScene, node_names::kLobby)));
     waitForLobby();
 }

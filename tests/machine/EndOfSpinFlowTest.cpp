@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "ReelsTest.h"
+#include "engine/Inspector.h"
 #include "engine/LabelBMFont.h"
+#include "lobby/OknoManager.h"
 #include "machine/BigWinManager.h"
 #include "machine/EffectFreeSpinStar.h"
 #include "machine/GameManager.h"
@@ -19,6 +22,7 @@
 #include "rules/LevelRules.h"
 #include "shell/GoldManager.h"
 #include "shell/LevelManager.h"
+#include "shell/SM.h"
 #include "shell/UserSettings.h"
 
 namespace machine_test {
@@ -31,8 +35,12 @@ const SymbolGrid kFiveOfAKind = fromTop({2, 3, 4, 2, 3}, {5, 5, 5, 5, 5}, {7, 8,
 const SymbolGrid kTwoGems = fromTop({2, 5, 7, 3, 5}, {E, 4, E, 2, 7}, {1, 3, 6, 1, 4});
 
 constexpr int kSecond = 60;
-constexpr const char* kFreeSpinsWon = "the free-spins-won window is not built yet";
-constexpr const char* kSeriesOver = "the free-spins-completed window is not built yet";
+
+// The name of the window open now, empty when none is.
+std::string currentWindow() {
+    const OknoManager* window = SM::shared()->returnOkno();
+    return window ? window->getName() : std::string();
+}
 
 class EndOfSpinFlow : public ReelsTest {
 protected:
@@ -151,13 +159,14 @@ TEST_F(EndOfSpinFlow, SwitchingAutoSpinOffCancelsTheNextSpinAndFreesTheMachine) 
 // The level-up window holds the sequence until it closes; meanwhile a tap on the spin button starts nothing.
 TEST_F(EndOfSpinFlow, ALevelUpEndsAutoSpinAndWaitsForItsWindow) {
     open(1);
+    level->setParseLevel(0, 2);
     level->setParseLevel(level->getExpNextLevel() - 1, level->getLevel());
     const int levelBefore = level->getLevel();
     slots->autoSpin = true;
     spinWith(kNothing);
     stepUntilTheReelsStop();
     EXPECT_EQ(level->getLevel(), levelBefore + 1);
-    EXPECT_EQ(logsContaining("the level-up window is not built yet (level " + std::to_string(levelBefore + 1) + ")"), 1);
+    EXPECT_EQ(currentWindow(), "LevelUp");
     EXPECT_FALSE(slots->autoSpin);
     EXPECT_FALSE(level->levelUpToShow);
     const int started = spinsStarted();
@@ -168,12 +177,14 @@ TEST_F(EndOfSpinFlow, ALevelUpEndsAutoSpinAndWaitsForItsWindow) {
     EXPECT_EQ(spinsStarted(), started);
     EXPECT_EQ(gold->get_gold(), balance);
 
-    machineScene->closeOknoLevelUp();
+    // The new level opens no machine, so the window's close hands straight back.
+    ASSERT_EQ(level->getLevel(), 3);
+    SM::shared()->returnOkno()->closeOknoLevelUp();
     expectIdleAndPlayable();
 }
 
 // No machine has its bonus game yet: after the bonus symbols' 3 s highlight the bonus step ends auto spin,
-// and 2 s later the bonus is skipped and play goes on.
+// 2 s later the bonus-start window opens, and at its Start the bonus is skipped and play goes on.
 TEST_F(EndOfSpinFlow, ABonusWithoutABonusGameIsSkippedAndPlayGoesOn) {
     open(1);
     slots->autoSpin = true;
@@ -184,8 +195,10 @@ TEST_F(EndOfSpinFlow, ABonusWithoutABonusGameIsSkippedAndPlayGoesOn) {
     const int showEnd = stepUntilTheShowEnds();
     EXPECT_NEAR(showEnd - stop, 3 * kSecond, 1);
     EXPECT_FALSE(slots->autoSpin) << "the bonus step ends auto spin";
-    ASSERT_TRUE(stepUntil([&] { return logsContaining("has no bonus game") > 0; }));
+    ASSERT_TRUE(stepUntil([&] { return currentWindow() == "BonusGameStart"; }));
     EXPECT_NEAR(frame - showEnd, 2 * kSecond, 1);
+    EXPECT_TRUE(machineScene->bonusRunning);
+    SM::shared()->returnOkno()->closeBonusGameStart();
     EXPECT_EQ(logsContaining("machine 1 (\"davar_irezov\") has no bonus game; the bonus of 3 symbols is skipped"), 1);
     EXPECT_FALSE(game->bonusWon);
     EXPECT_FALSE(machineScene->bonusRunning);
@@ -201,8 +214,8 @@ TEST_F(EndOfSpinFlow, AFreeSpinSeriesPlaysItsSpinsAndShowsItsWin) {
     open(1);
     slots->autoSpin = true;
     spinWith(kThreeScatters);
-    ASSERT_TRUE(stepUntil([&] { return logsContaining(kFreeSpinsWon) > 0; }));
-    EXPECT_EQ(logsContaining("(3 free spins)"), 1);
+    ASSERT_TRUE(stepUntil([&] { return currentWindow() == "ScatterStart"; }));
+    EXPECT_EQ(game->freeSpinsLeft, 3);
     const gx::Node* curtain = machineScene->getChildByTag(EffectFreeSpinStar::kTag);
     ASSERT_NE(curtain, nullptr);
     EXPECT_EQ(curtain->getChildrenCount(), 40u);
@@ -216,19 +229,22 @@ TEST_F(EndOfSpinFlow, AFreeSpinSeriesPlaysItsSpinsAndShowsItsWin) {
     std::vector<int> counts;
     int64_t wins = 0;
     const int64_t balance = gold->get_gold();
-    machineScene->StartGameAuto(true);
+    SM::shared()->returnOkno()->closeScatterStart();
     EXPECT_EQ(gold->get_gold(), balance + podshet->win) << "a free spin takes no stake";
     for (int spin = 0; spin < 10; ++spin) {
         counts.push_back(game->freeSpinsLeft);
         wins += podshet->win;
         const int showEnd = stepUntilTheShowEnds();
         const int started = spinsStarted();
-        ASSERT_TRUE(stepUntil([&] { return spinsStarted() > started || logsContaining(kSeriesOver) > 0; }));
-        if (logsContaining(kSeriesOver) > 0) break;
+        ASSERT_TRUE(stepUntil([&] { return spinsStarted() > started || currentWindow() == "ScatterWin"; }));
+        if (currentWindow() == "ScatterWin") break;
         EXPECT_NEAR(frame - showEnd, 2 * kSecond, 1);
     }
     EXPECT_EQ(counts, (std::vector<int>{3, 2, 1}));
-    EXPECT_EQ(logsContaining("(3 free spins won, win " + std::to_string(earlier + wins) + ")"), 1);
+    EXPECT_EQ(slots->seriesFreeSpins, 3);
+    const std::vector<std::string> texts = gx::Inspector::visibleTexts(SM::shared()->returnOkno());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), std::to_string(earlier + wins)), texts.end())
+        << "the series' win, exactly";
     EXPECT_EQ(podshet->seriesWin, 0);
     EXPECT_EQ(machineScene->getChildByTag(EffectFreeSpinStar::kTag), nullptr) << "the curtain goes with the series";
     EXPECT_FALSE(slots->freeSpinMode);
@@ -236,8 +252,8 @@ TEST_F(EndOfSpinFlow, AFreeSpinSeriesPlaysItsSpinsAndShowsItsWin) {
     EXPECT_EQ(game->freeSpinsLeft, 0);
     EXPECT_TRUE(slots->busy) << "the result window holds the sequence";
 
-    slots->seriesFreeSpins = 0;
-    slots->stopGameEffect();
+    SM::shared()->returnOkno()->closeOknoWinScatterShare2();
+    EXPECT_EQ(slots->seriesFreeSpins, 0);
     expectIdleAndPlayable();
 }
 
@@ -248,13 +264,12 @@ TEST_F(EndOfSpinFlow, OneFreeSpinWonOutsideASeriesIsPlayedAsASeries) {
     withoutScattersOrBonus(1);
     open(1);
     spinWith(kThreeScatters);
-    ASSERT_TRUE(stepUntil([&] { return logsContaining(kFreeSpinsWon) > 0; }));
-    EXPECT_EQ(logsContaining("(1 free spins)"), 1);
-    machineScene->StartGameAuto(true);
-    ASSERT_TRUE(stepUntil([&] { return logsContaining(kSeriesOver) > 0; }));
-    EXPECT_EQ(logsContaining("(1 free spins won, win "), 1);
-    slots->seriesFreeSpins = 0;
-    slots->stopGameEffect();
+    ASSERT_TRUE(stepUntil([&] { return currentWindow() == "ScatterStart"; }));
+    EXPECT_EQ(game->freeSpinsLeft, 1);
+    SM::shared()->returnOkno()->closeScatterStart();
+    ASSERT_TRUE(stepUntil([&] { return currentWindow() == "ScatterWin"; }));
+    EXPECT_EQ(slots->seriesFreeSpins, 1);
+    SM::shared()->returnOkno()->closeOknoWinScatterShare2();
     expectIdleAndPlayable();
 }
 
@@ -265,7 +280,7 @@ TEST_F(EndOfSpinFlow, ABalanceShortOfTheBetOpensTheNeedCoinsWindowAndEndsAutoSpi
     const int started = spinsStarted();
     machineScene->StartGameInput();
     EXPECT_EQ(spinsStarted(), started);
-    EXPECT_EQ(logsContaining("the need-coins window is not built yet"), 1);
+    EXPECT_EQ(currentWindow(), "NeedGold");
     EXPECT_FALSE(slots->busy);
     EXPECT_FALSE(slots->autoSpin);
 }

@@ -6,7 +6,7 @@
 #include "engine/Director.h"
 #include "engine/Inspector.h"
 #include "engine/SpriteFrameCache.h"
-#include "lobby/MainMenuLayer.h"
+#include "lobby/OknoManager.h"
 #include "machine/BtnLineManager.h"
 #include "machine/GameManager.h"
 #include "machine/KorobkaLoad.h"
@@ -128,23 +128,30 @@ TEST_F(MachineControlsFlow, ShortOfCoinsTheNeedCoinsPlayOnSpinsASmallerStake) {
     int spins = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.balance);
-        while (gold->get_bet() != 2) tap(node_names::kBetMinus);
-        while (game->activeLines != 25) tap(node_names::kLinesPlus);
+        for (int taps = 0; taps < 3 && gold->get_bet() != 2; ++taps) tap(node_names::kBetMinus);
+        for (int taps = 0; taps < 25 && game->activeLines != 25; ++taps) tap(node_names::kLinesPlus);
+        ASSERT_EQ(stake(), "25 x 2 = 50");
         gold->setGoldParse(c.balance);
         tap(node_names::kSpin);
         EXPECT_EQ(spinsStarted(), spins) << "the balance does not cover the stake";
         EXPECT_FALSE(slots->busy);
-        EXPECT_EQ(machineScene->isLastShans(true), c.found);
+        OknoManager* needCoins = SM::shared()->returnOkno();
+        ASSERT_NE(needCoins, nullptr);
+        ASSERT_EQ(needCoins->getName(), "NeedGold");
         generator->presetNextSpin(kNothing);
-        EXPECT_EQ(machineScene->isLastShans(false), c.found) << "the window's Play";
+        // Its Play, or its close when the balance covers no stake.
+        gx::Node* answer = gx::Inspector::findByName(needCoins, c.found ? "ok" : "close");
+        ASSERT_NE(answer, nullptr);
+        ASSERT_TRUE(gx::Inspector::tapNode(answer));
+        step();
         EXPECT_EQ(stake(), c.stake);
         if (!c.found) continue;
         EXPECT_EQ(spinsStarted(), ++spins);
         EXPECT_EQ(gold->get_gold(), c.balance - gold->get_stavka());
         ASSERT_TRUE(runUntilIdle());
     }
-    EXPECT_FALSE(machineScene->isLastShans(false)) << "a Play without a check spins nothing";
-    EXPECT_EQ(logsContaining("no play-on was found for the need-coins window; nothing is spun"), 2);
+    EXPECT_FALSE(machineScene->isLastShans(false)) << "a Play without a play-on found spins nothing";
+    EXPECT_EQ(logsContaining("no play-on was found for the need-coins window; nothing is spun"), 1);
 }
 
 TEST_F(MachineControlsFlow, TheDoubleUpAndPayTableButtonsOnlySoundForNow) {
@@ -202,7 +209,7 @@ TEST_F(MachineControlsFlow, TheLobbyButtonLeavesAtRestAlongTheWayBackToTheLobby)
 TEST_F(MachineControlsFlow, AMachineWithoutABonusGameSkipsTheBonusStep) {
     spin(kThreeBonusSymbols);
     ASSERT_TRUE(game->bonusWon);
-    ASSERT_TRUE(runUntilIdle());
+    ASSERT_TRUE(runUntilIdleAnsweringWindows()) << "through the bonus-start window's Start";
     EXPECT_EQ(logsContaining("KorobkaLoad: machine 1 (\"davar_irezov\") has no bonus game; the bonus of 3 symbols is "
                              "skipped"),
               1);
@@ -234,25 +241,28 @@ TEST_F(MachineControlsFlow, ABonusWinIsCreditedOnceAndJoinsTheSpinsWinWhenItsWin
     EXPECT_EQ(gold->get_gold(), balance + 10 * stakeNow) << "paid once";
     EXPECT_EQ(logsContaining("the bonus game's win is credited already; 10 points are not paid again"), 1);
 
-    machineScene->initOknoWinBonusGame(10, true);
-    EXPECT_EQ(machineScene->pendingBonusWin, 10 * stakeNow);
     SM::shared()->returnHello()->onTouchGame();
     EXPECT_FALSE(menusOn()) << "a window's close does not switch the controls on under the bonus game";
-
-    machineScene->closeOknoWinBonusGame();
+    machineScene->initOknoWinBonusGame(10, true);
+    EXPECT_EQ(machineScene->pendingBonusWin, 10 * stakeNow);
+    OknoManager* result = SM::shared()->returnOkno();
+    ASSERT_NE(result, nullptr);
+    ASSERT_EQ(result->getName(), "BonusWin");
+    ASSERT_TRUE(gx::Inspector::tapNode(gx::Inspector::findByName(result, "ok")));
+    step();
     EXPECT_FALSE(machineScene->bonusRunning);
     EXPECT_TRUE(menusOn());
     EXPECT_EQ(podshet->win, spinWin + 10 * stakeNow);
     EXPECT_EQ(machineScene->winLabel->getString(), std::to_string(spinWin + 10 * stakeNow));
     EXPECT_EQ(machineScene->pendingBonusWin, 0);
-    machineScene->closeOknoWinBonusGame();
-    EXPECT_EQ(podshet->win, spinWin + 10 * stakeNow) << "a second press adds nothing";
 }
 
 TEST_F(MachineControlsFlow, AFailedSocialLoginGoesOnWithTheSpinsEnd) {
     level->setParseLevel(level->getExpNextLevel() - 1, level->getLevel());
     spin(kNothing);
-    for (int i = 0; i < 10 * kSecond && logsContaining("the level-up window is not built yet") == 0; ++i) step();
+    for (int i = 0; i < 10 * kSecond && !SM::shared()->returnOkno(); ++i) step();
+    ASSERT_NE(SM::shared()->returnOkno(), nullptr);
+    ASSERT_EQ(SM::shared()->returnOkno()->getName(), "LevelUp");
     ASSERT_TRUE(slots->busy) << "the sequence waits for the level-up window";
     parse->loginFacebook_request(false);
     EXPECT_FALSE(slots->busy);

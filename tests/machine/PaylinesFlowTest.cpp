@@ -281,8 +281,6 @@ TEST_F(PaylinesFlow, ScattersAndBonusSymbolsLightUpForThreeSecondsAfterTheLines)
         EXPECT_FALSE(lines->showRunning) << "the sequence goes on after 3 s";
         EXPECT_EQ(sounds(), c.later);
         ASSERT_TRUE(runUntilIdleAnsweringWindows());
-        // The free-spin panel fades out before the lobby button leaves again.
-        run(0.5);
     }
 }
 

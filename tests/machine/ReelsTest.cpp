@@ -8,11 +8,13 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "machine/GameManager.h"
-#include "machine/KorobkaLoad.h"
+#include "engine/Inspector.h"
+#include "lobby/OknoManager.h"
 #include "machine/SlotsGame.h"
 #include "machine/SymbolSlots.h"
 #include "rules/ConfigText.h"
 #include "shell/GoldManager.h"
+#include "shell/SM.h"
 #include "shell/UserSettings.h"
 
 namespace machine_test {
@@ -72,24 +74,13 @@ bool ReelsTest::runUntilIdle() {
 }
 
 bool ReelsTest::runUntilIdleAnsweringWindows() {
-    int started = 0;
-    int seriesOver = 0;
-    int levelUps = 0;
     for (int i = 0; i < 5 * kMinute && slots->busy; ++i) {
         step();
-        if (logsContaining("the free-spins-won window is not built yet") > started) {
-            ++started;
-            machineScene->StartGameAuto(true);
-        }
-        if (logsContaining("the free-spins-completed window is not built yet") > seriesOver) {
-            ++seriesOver;
-            slots->seriesFreeSpins = 0;
-            slots->stopGameEffect();
-        }
-        if (logsContaining("the level-up window is not built yet") > levelUps) {
-            ++levelUps;
-            machineScene->closeOknoLevelUp();
-        }
+        OknoManager* window = SM::shared()->returnOkno();
+        if (!window) continue;
+        gx::Node* button = gx::Inspector::findByName(window, "ok");
+        if (!button) button = gx::Inspector::findByName(window, "close");
+        if (button) gx::Inspector::tapNode(button);
     }
     return !slots->busy;
 }

@@ -58,9 +58,9 @@ protected:
     void step(int count = 1);
     // Steps frames until the spin and its end-of-spin sequence are over; false when a minute does not do.
     bool runUntilIdle();
-    // The same through the windows the sequence waits for: each, as it comes, is answered with the button
-    // that hands play back (the free-spins-won window's Start, the series result's OK, the level-up window's
-    // close), as a player would; false when five minutes do not do.
+    // The same through the windows the sequence waits for: each, as it comes, is answered as a player who
+    // plays on answers it, with its "ok" button where it has one and its "close" button elsewhere; false when
+    // five minutes do not do.
     bool runUntilIdleAnsweringWindows();
     // The spin button's paid spin with its outcome fixed, as if the generator had drawn `grid`.
     void spinWith(const SymbolGrid& grid);

@@ -118,7 +118,8 @@ TEST_F(SpinButtonFlow, AHoldTheBalanceCannotPayForSpinsNothingAndItsLiftAsksForC
     EXPECT_EQ(pictures(), "pressed") << "the button still looks down";
     release();
     EXPECT_EQ(spinsStarted(), 0);
-    EXPECT_EQ(logsContaining("the need-coins window is not built yet"), 1) << "the lift is a tap";
+    ASSERT_NE(SM::shared()->returnOkno(), nullptr);
+    EXPECT_EQ(SM::shared()->returnOkno()->getName(), "NeedGold") << "the lift is a tap";
     EXPECT_FALSE(slots->busy);
     EXPECT_EQ(pictures(), "normal");
 }
@@ -165,11 +166,13 @@ TEST_F(SpinButtonFlow, AWindowComingUpDuringAHoldLetsTheButtonGo) {
 TEST_F(SpinButtonFlow, ATapDuringFreeSpinsNeitherHurriesNorSpins) {
     generator->presetNextSpin(kThreeScatters);
     tapSpin();
-    const int waitFrames = 30 * kSecond;
-    for (int i = 0; i < waitFrames && logsContaining("the free-spins-won window is not built yet") == 0; ++i) step();
-    ASSERT_EQ(logsContaining("the free-spins-won window is not built yet"), 1);
-    // The window's Start plays the first free spin.
-    machineScene->StartGameAuto(true);
+    for (int i = 0; i < 30 * kSecond && !SM::shared()->returnOkno(); ++i) step();
+    OknoManager* freeSpinsWon = SM::shared()->returnOkno();
+    ASSERT_NE(freeSpinsWon, nullptr);
+    ASSERT_EQ(freeSpinsWon->getName(), "ScatterStart");
+    // Its Start plays the first free spin.
+    ASSERT_TRUE(gx::Inspector::tapNode(gx::Inspector::findByName(freeSpinsWon, "ok")));
+    step();
     ASSERT_TRUE(game->freeSpinSession);
     const int64_t balance = gold->get_gold();
     tapSpin();
