@@ -84,9 +84,9 @@ void runFramesUntil(Done done, const char* what) {
     std::abort();
 }
 
-// A game launched as the platform launches it, in a folder of its own (the first run's factory
-// configuration, the resident services, the save record read), with machine `number` opened through the
-// root layer: the machine builds its spin objects itself.
+// A game launched as the platform launches it on the game's own package, in a folder of its own (the first
+// run's factory configuration, the resident services, the save record read), with machine `number` opened
+// through the root layer: the machine builds itself from its description in the package.
 class SpinningGame {
 public:
     explicit SpinningGame(int number) {
@@ -97,6 +97,7 @@ public:
         if (!mkdtemp(pattern.data())) std::abort();
         dir_ = pattern + "/";
         gx::FileUtils::instance().setWritableDirectory(dir_);
+        gx::FileUtils::instance().setPackageDirectory(SLOTS_ASSETS_DIR);
         director.setView(gx::Size{1024.0f, 768.0f});
         AppDelegate().applicationDidFinishLaunching();
         SM* sm = SM::shared();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
@@ -10,9 +11,11 @@
 #include "lobby/OknoManager.h"
 #include "rules/LevelRules.h"
 #include "shell/AudioManager.h"
+#include "shell/ButtonPicture.h"
 #include "shell/GoldManager.h"
 #include "shell/HelloWorld.h"
 #include "shell/LevelManager.h"
+#include "shell/Loader.h"
 #include "shell/LoaderLayer.h"
 #include "shell/ParseManager.h"
 #include "shell/SM.h"
@@ -25,6 +28,9 @@ constexpr int kButtonMenuZ = 6;
 constexpr int kLabelZ = 7;
 constexpr int kDecorationZ = 5;
 constexpr int kFillerZ = 4;
+// A machine's start: the lobby's sheet goes after this, and the machine opens after that much more.
+constexpr float kLobbySheetDropDelay = 0.3f;
+constexpr float kMachineOpenDelay = 0.5f;
 
 struct WindowMetrics {
     float w;
@@ -37,28 +43,6 @@ WindowMetrics windowMetrics() {
     SM* sm = SM::shared();
     return WindowMetrics{static_cast<float>(sm->returnWinSizeWidth()), static_cast<float>(sm->returnWinSizeHeight()),
                          sm->returnWinSize_o_size(), sm->returnWinSize_o_size_x()};
-}
-
-gx::Sprite* frameSprite(const char* frame, gx::Vec2 anchor) {
-    gx::Sprite* sprite = gx::Sprite::createWithSpriteFrameName(frame);
-    sprite->setAnchorPoint(anchor);
-    return sprite;
-}
-
-// A button picture: the background with its text centred on the bottom edge.
-gx::Sprite* textButtonImage(const char* background, const char* text, float textScaleX) {
-    gx::Sprite* image = frameSprite(background, gx::Vec2{0.0f, 0.0f});
-    gx::Sprite* caption = frameSprite(text, gx::Vec2{0.5f, 0.0f});
-    caption->setPosition(image->getContentSize().width / 2.0f, 0.0f);
-    caption->setScaleX(textScaleX);
-    image->addChild(caption, 1);
-    return image;
-}
-
-gx::Menu* menuOf(gx::MenuItem* item) {
-    gx::Menu* menu = gx::Menu::create({item});
-    menu->setPosition(0.0f, 0.0f);
-    return menu;
 }
 
 gx::LabelBMFont* zeroLabel(const char* font, gx::Vec2 anchor, float scale) {
@@ -102,8 +86,8 @@ void MainMenuLayer::addOptionsButton() {
     const WindowMetrics m = windowMetrics();
     const float textScaleX = m.s / m.sx;
     gx::MenuItemSprite* item = gx::MenuItemSprite::create(
-        textButtonImage("BTN_Sett_bg_1.png", "BTN_Setting_Txt_1.png", textScaleX),
-        textButtonImage("BTN_Sett_bg_2.png", "BTN_Setting_Txt_2.png", textScaleX),
+        textButtonPicture("BTN_Sett_bg_1.png", "BTN_Setting_Txt_1.png", textScaleX),
+        textButtonPicture("BTN_Sett_bg_2.png", "BTN_Setting_Txt_2.png", textScaleX),
         [this](gx::MenuItem*) { openSettings(); });
     item->setName("openSettings");
     // The background stretches with the window's width while the text keeps its proportions.
@@ -241,6 +225,26 @@ void MainMenuLayer::setMenusEnabled(bool enabled) {
     for (const gx::RefPtr<gx::Node>& child : getChildren()) {
         if (auto* menu = dynamic_cast<gx::Menu*>(child.get())) menu->setEnabled(enabled);
     }
+}
+
+void MainMenuLayer::btnOpenSlot(int machineNumber) {
+    SM* sm = SM::shared();
+    if (AudioManager* audio = sm->returnAudio()) audio->stopMusic();
+    offTouchMenu();
+    // The bottom panel leaves with the lobby here once it is built.
+    sm->Open_game();
+    LoaderLayer::createK(machineNumber);
+    sm->korobkaNumber = machineNumber;
+    unscheduleUpdate();
+    removeAllChildrenWithCleanup(true);
+    removeFromParentAndCleanup(true);
+    HelloWorld* root = sm->returnHello();
+    if (!root) return;
+    root->runAction(gx::Sequence::create(gx::DelayTime::create(kLobbySheetDropDelay), gx::CallFunc::create([] {
+                                             if (Loader* loader = SM::shared()->returnLoader()) loader->offAtlasMenu();
+                                         }),
+                                         gx::DelayTime::create(kMachineOpenDelay),
+                                         gx::CallFunc::create([root] { root->openKorobka(); })));
 }
 
 void MainMenuLayer::openSettings() {

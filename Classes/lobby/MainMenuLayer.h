@@ -29,6 +29,10 @@ public:
     void offTouchMenu();
     // Handler of the options button.
     void openSettings();
+    // Starts machine `machineNumber` (1 to 30): the music stops, the lobby's input goes off, the machine's
+    // loading screen comes up and the lobby removes itself; the root layer then drops the lobby's sheet after
+    // 0.3 s and opens the machine 0.5 s later.
+    void btnOpenSlot(int machineNumber);
 
     gx::LabelBMFont* getGoldLabel() const { return goldLabel; }
     gx::LabelBMFont* getExpLabel() const { return expLabel; }

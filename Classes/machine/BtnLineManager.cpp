@@ -5,6 +5,7 @@
 #include "engine/Sprite.h"
 #include "machine/GameManager.h"
 #include "machine/KorobkaLoad.h"
+#include "machine/NodeNames.h"
 #include "machine/SlotsGame.h"
 #include "rules/LineMarkers.h"
 #include "shell/AudioManager.h"
@@ -51,6 +52,7 @@ gx::MenuItemSprite* BtnLineManager::addMarker(KorobkaLoad* scene, int line, cons
     gx::MenuItemSprite* item =
         gx::MenuItemSprite::create(picture, picture, [this](gx::MenuItem* sender) { btn_line(sender); });
     item->setTag(kMarkerTagBase + line);
+    item->setName(node_names::lineMarker(line));
     item->setScale(s);
     item->setAnchorPoint(gx::Vec2{0.5f, 0.5f});
     item->setPosition(at.x, at.y);

@@ -15,6 +15,7 @@
 #include "machine/KorobkaLoad.h"
 #include "machine/LinesManager.h"
 #include "machine/PodshetWin.h"
+#include "machine/SpinButtonManager.h"
 #include "machine/SymbolSlots.h"
 #include "rules/CoinMath.h"
 #include "rules/ReleaseSchedule.h"
@@ -494,7 +495,8 @@ void SlotsGame::goIdle(const EndOfSpinDecision& decision) {
 
 void SlotsGame::switchAutoSpinOff() {
     autoSpin = false;
-    // The spin button shows its normal picture again here (SpinButtonManager::offAutoSpinNoGold).
+    KorobkaLoad* scene = machineScene();
+    if (scene && scene->spinButton) scene->spinButton->offAutoSpinNoGold();
 }
 
 void SlotsGame::stopDelayAutoSpin() {

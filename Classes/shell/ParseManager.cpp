@@ -1,6 +1,7 @@
 #include "shell/ParseManager.h"
 
 #include "engine/Log.h"
+#include "machine/KorobkaLoad.h"
 #include "machine/SlotsGame.h"
 #include "rules/BonusTimer.h"
 #include "rules/SaveRecord.h"
@@ -32,6 +33,11 @@ void refreshBalanceLabels(const SaveEvent&) {
     if (GoldManager* gold = SM::shared()->returnGoldM()) gold->Gold_plus_label();
 }
 
+// The bonus game's win is saved: the open machine tells its bonus game.
+void tellBonusGame(const SaveEvent&) {
+    if (KorobkaLoad* korobka = SM::shared()->returnKorobka()) korobka->otvetParseBonusGame();
+}
+
 // The spin is saved: the open machine's reels may stop.
 void letReelsStop(const SaveEvent&) {
     SlotsGame* slots = SM::shared()->returnSlots();
@@ -46,11 +52,6 @@ void turnPaidWheel(const SaveEvent& event) {
 
 // Steps that land in parts of the game built on their own: until a target exists its step logs and is
 // skipped, and joining it is the one call in place of the log line.
-void resumeEndOfSpin() {
-    if (!SM::shared()->returnKorobka()) return;
-    gx::log("ParseManager: the machine's end-of-spin sequence is not built yet; nothing goes on");
-}
-
 void resumeMachineAfterShare() {
     if (!SM::shared()->returnKorobka()) return;
     gx::log("ParseManager: the machine's new-machine window and end-of-spin sequence are not built yet; nothing "
@@ -70,6 +71,7 @@ ParseManager::~ParseManager() { SM::forget(this); }
 
 bool ParseManager::init() {
     continuations_[SaveType::ShopPackage] = [this](const SaveEvent& event) { otvetMagazin(event.coinChange); };
+    continuations_[SaveType::BonusGame] = tellBonusGame;
     continuations_[SaveType::Spin] = letReelsStop;
     continuations_[SaveType::SocialReward] = refreshBalanceLabels;
     for (int type : {SaveType::SilverWheel, SaveType::GoldWheel, SaveType::PlatinumWheel}) {
@@ -175,7 +177,8 @@ void ParseManager::disconFacebook() {
 
 void ParseManager::loginFacebook_request(bool ok) {
     if (!ok) {
-        resumeEndOfSpin();
+        // An open machine's end-of-spin sequence goes on.
+        if (SlotsGame* slots = SM::shared()->returnSlots()) slots->stopGameEffect();
         return;
     }
     socialLoggedIn = true;

@@ -1,6 +1,11 @@
 #include "EconomyTest.h"
 
+#include "engine/FileUtils.h"
+#include "engine/Inspector.h"
 #include "lobby/MainMenuLayer.h"
+#include "machine/GameManager.h"
+#include "machine/KorobkaLoad.h"
+#include "machine/NodeNames.h"
 #include "shell/GoldManager.h"
 #include "shell/HelloWorld.h"
 #include "shell/LevelManager.h"
@@ -13,20 +18,17 @@
 namespace economy::test {
 namespace {
 
-constexpr const char* kFont = "FranklinGitikDemi40pt.fnt";
 // The start chain makes the services 2.9 s after the launch; the launch waits twice that at most.
 constexpr int kLaunchFrames = 6 * 60;
-
-gx::LabelBMFont* addLabel(gx::Node* screen) {
-    gx::LabelBMFont* label = gx::LabelBMFont::create("", kFont);
-    screen->addChild(label);
-    return label;
-}
+// A machine opens 0.8 s after the tap and builds itself 0.5 s later; the lobby is back 1.5 s after the
+// machine's lobby button. Each wait allows three seconds.
+constexpr int kScreenChangeFrames = 3 * 60;
 
 }  // namespace
 
 void EconomyTest::SetUp() {
     ShellTest::SetUp();
+    usePackage();
     launch();
 }
 
@@ -34,6 +36,8 @@ void EconomyTest::TearDown() {
     endRun();
     ShellTest::TearDown();
 }
+
+void EconomyTest::usePackage() { gx::FileUtils::instance().setPackageDirectory(SLOTS_ASSETS_DIR); }
 
 void EconomyTest::launch() {
     root = HelloWorld::create();
@@ -49,16 +53,20 @@ void EconomyTest::launch() {
     level = sm->returnLevelM();
     parse = sm->returnParse();
     config = sm->returnPrPlus();
-    const MainMenuLayer* lobby = sm->returnMenu();
-    lobbyBalance = lobby->getGoldLabel();
-    lobbyExp = lobby->getExpLabel();
-    lobbyLevel = lobby->getLevelLabel();
+    takeLobbyLabels();
+}
+
+void EconomyTest::takeLobbyLabels() {
+    const MainMenuLayer* lobby = SM::shared()->returnMenu();
+    lobbyBalance = lobby ? lobby->getGoldLabel() : nullptr;
+    lobbyExp = lobby ? lobby->getExpLabel() : nullptr;
+    lobbyLevel = lobby ? lobby->getLevelLabel() : nullptr;
 }
 
 void EconomyTest::endRun() {
     if (root) root->removeFromParent();
     root = nullptr;
-    machine_ = nullptr;
+    machineScene = nullptr;
     frames(1);
 }
 
@@ -68,28 +76,53 @@ void EconomyTest::relaunchGame() {
     launch();
 }
 
-void EconomyTest::openMachine(int lines) {
-    machine_ = gx::Node::create();
-    root->addChild(machine_);
-    machineBalance = addLabel(machine_);
-    lineBet = addLabel(machine_);
-    totalBet = addLabel(machine_);
-    machineLevel = addLabel(machine_);
-    machinePercent = addLabel(machine_);
-    expBar = gx::Node::create();
-    expBar->setAnchorPoint(gx::Vec2{0.5f, 0.5f});
-    machine_->addChild(expBar);
-    gold->setMachineLabels(machineBalance, lineBet, totalBet);
-    level->setMachineLabels(machineLevel, machinePercent, expBar);
-    config->openKorobka(1);
-    gold->setActiveLines(lines);
-    gold->initGoldManagerSlot();
-    level->initLevelManagerSlot();
+void EconomyTest::openFromLobby(int number) {
+    SM* sm = SM::shared();
+    MainMenuLayer* lobby = sm->returnMenu();
+    ASSERT_NE(lobby, nullptr) << "machine " << number << " opens from the lobby";
+    lobby->btnOpenSlot(number);
+    takeLobbyLabels();
+    for (int frame = 0; frame < kScreenChangeFrames && !(sm->returnKorobka() && sm->returnKorobka()->bigWinLayer);
+         ++frame) {
+        frames(1);
+    }
+    machineScene = sm->returnKorobka();
+    ASSERT_TRUE(machineScene && machineScene->bigWinLayer) << "machine " << number << " did not build itself";
 }
 
-void EconomyTest::closeMachine() {
-    if (machine_) machine_->removeFromParent();
-    machine_ = nullptr;
+void EconomyTest::backToLobby() {
+    if (!machineScene) return;
+    // After a free-spin series the panel fades out; while it shows, the lobby button asks to quit instead.
+    const gx::Sprite* panel = machineScene->freeSpinPanel;
+    for (int frame = 0; frame < 60 && panel && panel->getOpacity() > 0 && machineScene->evaluator->freeSpinsLeft == 0;
+         ++frame) {
+        frames(1);
+    }
+    ASSERT_TRUE(gx::Inspector::tapNode(gx::Inspector::findByName(machineScene, node_names::kLobby)));
+    waitForLobby();
+}
+
+void EconomyTest::waitForLobby() {
+    SM* sm = SM::shared();
+    for (int frame = 0; frame < kScreenChangeFrames && !(sm->returnMenu() && !sm->returnLoadLayer()); ++frame) {
+        frames(1);
+    }
+    ASSERT_EQ(sm->returnKorobka(), nullptr) << "the machine did not leave";
+    machineScene = nullptr;
+    ASSERT_NE(sm->returnMenu(), nullptr) << "no lobby came back";
+    takeLobbyLabels();
+}
+
+void EconomyTest::openMachine(int lines) {
+    openFromLobby(1);
+    ASSERT_NE(machineScene, nullptr);
+    if (machineScene->evaluator->activeLines != lines) machineScene->evaluator->set_line_kol(lines, true);
+    machineBalance = machineScene->balanceLabel;
+    lineBet = machineScene->lineBetLabel;
+    totalBet = machineScene->totalBetLabel;
+    machineLevel = machineScene->levelLabel;
+    machinePercent = machineScene->expPercentLabel;
+    expBar = machineScene->expBar;
 }
 
 int EconomyTest::flushCount() const { return UserSettings::shared()->getFlushCount(); }

@@ -62,12 +62,13 @@ TEST_F(GoldManagerTest, CountUpReachesTheBalanceOnItsTenthTick) {
         gold->Gold_plus(c.gain);
         gold->Gold_plus_label();
         const std::vector<std::string> nineTicks(c.shown.begin(), c.shown.end() - 1);
-        EXPECT_EQ(labelChanges(machineBalance, 29), nineTicks) << "the first 29 frames after a gain of " << c.gain;
+        EXPECT_EQ(labelChanges(machineBalance.get(), 29), nineTicks)
+            << "the first 29 frames after a gain of " << c.gain;
         frames(1);
         EXPECT_EQ(machineBalance->getString(), c.shown.back()) << "the tenth tick, 0.5 s in";
-        EXPECT_EQ(lobbyBalance->getString(), c.shown.back());
-        EXPECT_EQ(labelChanges(machineBalance, 10), std::vector<std::string>{c.shown.back()}) << "and no more";
+        EXPECT_EQ(labelChanges(machineBalance.get(), 10), std::vector<std::string>{c.shown.back()}) << "and no more";
         closeMachine();
+        EXPECT_EQ(lobbyBalance->getString(), c.shown.back()) << "the lobby that comes back shows the balance";
     }
 }
 
@@ -96,7 +97,7 @@ TEST_F(GoldManagerTest, StakeDuringACountUpSnapsOrCountsOnFromTheShownBalance) {
         ASSERT_EQ(machineBalance->getString(), "1300");
         ASSERT_TRUE(gold->isYesGoldSpin());
         gold->Gold_minus();
-        EXPECT_EQ(labelChanges(machineBalance, 40), c.shown) << c.rule;
+        EXPECT_EQ(labelChanges(machineBalance.get(), 40), c.shown) << c.rule;
         closeMachine();
     }
 }

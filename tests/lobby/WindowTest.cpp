@@ -7,6 +7,7 @@
 #include "engine/Menu.h"
 #include "lobby/MainMenuLayer.h"
 #include "lobby/OknoManager.h"
+#include "machine/KorobkaLoad.h"
 #include "shell/HelloWorld.h"
 #include "shell/SM.h"
 
@@ -26,18 +27,14 @@ void WindowTest::openLobby() {
 
 void WindowTest::openMachine(int number) {
     SM* sm = SM::shared();
-    sm->korobkaNumber = number;
-    sm->Open_game();
-    // The lobby goes, as its machine start removes it.
-    for (const gx::RefPtr<gx::Node>& child : root()->getChildren()) {
-        if (dynamic_cast<MainMenuLayer*>(child.get())) {
-            child->removeFromParentAndCleanup(true);
-            break;
-        }
+    ASSERT_NE(lobby(), nullptr);
+    lobby()->btnOpenSlot(number);
+    // The machine opens 0.8 s after the tap and builds itself 0.5 s later.
+    for (int frame = 0; frame < 3 * 60 && !(sm->returnKorobka() && sm->returnKorobka()->bigWinLayer); ++frame) {
+        frames(1);
     }
-    root()->openKorobka();
-    frames(1);
     ASSERT_NE(sm->returnKorobka(), nullptr);
+    ASSERT_NE(sm->returnKorobka()->bigWinLayer, nullptr) << "machine " << number << " did not build itself";
 }
 
 HelloWorld* WindowTest::root() const { return SM::shared()->returnHello(); }

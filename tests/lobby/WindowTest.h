@@ -23,8 +23,8 @@ protected:
 
     // Launches offline and runs until the lobby is open; the Java calls so far are forgotten.
     void openLobby();
-    // Leaves the lobby for machine `number` the way the lobby's machine start does, and runs until the
-    // machine scene stands.
+    // Leaves the lobby for machine `number` through the lobby's machine start, and runs until the machine has
+    // built itself.
     void openMachine(int number);
 
     HelloWorld* root() const;

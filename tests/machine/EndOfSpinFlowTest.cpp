@@ -29,13 +29,8 @@ namespace machine_test {
 namespace {
 
 constexpr int S = kScatterCode;
-constexpr int B = kBonusCode;
 constexpr int E = kGemCode;
 
-// No two neighbouring reels share a symbol: no line pays.
-const SymbolGrid kNothing = fromTop({2, 5, 7, 3, 5}, {8, 4, 9, 2, 7}, {1, 3, 6, 1, 4});
-const SymbolGrid kThreeScatters = fromTop({2, 5, 7, 3, 5}, {S, 4, S, 2, S}, {1, 3, 6, 1, 4});
-const SymbolGrid kThreeBonusSymbols = fromTop({2, 5, 7, 3, 5}, {B, 4, B, 2, B}, {1, 3, 6, 1, 4});
 const SymbolGrid kFiveOfAKind = fromTop({2, 3, 4, 2, 3}, {5, 5, 5, 5, 5}, {7, 8, 7, 8, 9});
 const SymbolGrid kTwoGems = fromTop({2, 5, 7, 3, 5}, {E, 4, E, 2, 7}, {1, 3, 6, 1, 4});
 
@@ -101,11 +96,11 @@ TEST_F(EndOfSpinFlow, ASpinWithoutAWinIsSavedAtTheTapAndEndsIdleWithTheMusicBack
     expectLandedGrid();
 
     step(2 * kSecond);
-    const std::vector<HeardSound> music = heard("playBackgroundMusic", "davar_irezov_melody.mp3 loop=0", tap);
+    const std::vector<HeardSound> music = heard("playBackgroundMusic", "davar_irezov_melody.mp3 loop=0", stop);
     ASSERT_EQ(music.size(), 1u);
     EXPECT_NEAR(music[0].frame - stop, 1.5 * kSecond, 1);
     step(14 * kSecond);
-    EXPECT_EQ(heard("playBackgroundMusic", "davar_irezov_melody.mp3 loop=0", tap).size(), 2u) << "again 14 s later";
+    EXPECT_EQ(heard("playBackgroundMusic", "davar_irezov_melody.mp3 loop=0", stop).size(), 2u) << "again 14 s later";
 }
 
 // The sequence's idle step can come twice without a spin between (the social-network answers call it); the
@@ -294,13 +289,7 @@ TEST_F(EndOfSpinFlow, ABalanceShortOfTheBetOpensTheNeedCoinsWindowAndEndsAutoSpi
 // spin shows what was saved.
 TEST_F(EndOfSpinFlow, TheEndOfASpinShowsTheExperienceThatWasSaved) {
     open(1);
-    gx::Node* screen = gx::Node::create();
-    machineScene->addChild(screen);
-    gx::LabelBMFont* levelLabel = gx::LabelBMFont::create("", "FranklinGitikDemi40pt.fnt");
-    gx::LabelBMFont* percentLabel = gx::LabelBMFont::create("", "FranklinGitikDemi40pt.fnt");
-    screen->addChild(levelLabel);
-    screen->addChild(percentLabel);
-    level->setMachineLabels(levelLabel, percentLabel, nullptr);
+    const gx::LabelBMFont* percentLabel = machineScene->expPercentLabel;
     spinWith(kTwoGems);
     const std::string shownAtTheTap = percentLabel->getString();
     stepUntilTheReelsStop();

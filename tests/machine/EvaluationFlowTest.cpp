@@ -148,9 +148,7 @@ TEST_F(EvaluationFlow, PayingRunLengthsGoToThePaylineLayer) {
 
 TEST_F(EvaluationFlow, TheWinLabelShowsTheWinOnceTheReelsHaveLanded) {
     open(1);
-    gx::LabelBMFont* label = gx::LabelBMFont::create("", "FranklinGitikDemi40pt.fnt");
-    machineScene->addChild(label);
-    podshet->setWinLabel(label);
+    const gx::LabelBMFont* label = machineScene->winLabel;
     evaluate(middleOnly({5, 5, 5, 6, 1}));
     EXPECT_EQ(label->getString(), "0") << "nothing shows while the reels spin";
     EXPECT_TRUE(podshet->writeWin());

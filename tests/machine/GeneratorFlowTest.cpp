@@ -153,7 +153,7 @@ TEST_F(GeneratorFlow, EverySpinKeepsTheGridsPromises) {
             ASSERT_FALSE(scatters > 0 && bonus > 0) << "a scatter shuts the bonus symbol out, and back";
             ASSERT_EQ(generator->cellIndex(), 0);
         }
-        closeKorobka();
+        leaveMachine();
     }
 }
 

@@ -23,24 +23,16 @@ namespace {
 
 constexpr const char* kSelectSound = "Slots_select_line.wav";
 
-// Machine 1 ("davar_irezov") at line bet 1 with all 25 lines active; its lines and total-bet labels are handed
-// over as the machine scene hands over its own.
+// Machine 1 ("davar_irezov") at line bet 1 with all 25 lines active, and the scene's lines and total-bet labels.
 class LineMarkersFlow : public MachineTest {
 protected:
     void open() {
         openMachine(1);
         endScriptedStart();
-        linesLabel = addLabel();
-        totalBetLabel = addLabel();
-        game->setLinesLabel(linesLabel);
-        gold->setMachineLabels(addLabel(), addLabel(), totalBetLabel);
+        linesLabel = machineScene->linesLabel;
+        totalBetLabel = machineScene->totalBetLabel;
         gold->set_gold_stavla(1, false, false);
         gx::AudioEngine::instance().clearRecorded();
-    }
-    gx::LabelBMFont* addLabel() {
-        gx::LabelBMFont* label = gx::LabelBMFont::create("", "FranklinGitikDemi40pt.fnt");
-        machineScene->addChild(label, 10);
-        return label;
     }
     BtnLineManager* markers() const { return machineScene->lineMarkers; }
     // A finger on marker `line` of the first set, lifted in the same frame.
@@ -94,8 +86,10 @@ TEST_F(LineMarkersFlow, EveryLineGetsAnActiveMarkerBesideTheReelsAboveTheBigWinL
     const gx::Node* celebration = bigWin;
     const auto bigWinAt = std::find_if(children.begin(), children.end(),
                                        [celebration](const auto& child) { return child.get() == celebration; });
-    const auto firstMenu = std::find_if(children.begin(), children.end(),
-                                        [](const auto& child) { return std::string(child->typeName()) == "Menu"; });
+    const gx::Node* firstMarkerMenu = markers()->markerSet1.front()->getParent();
+    const auto firstMenu = std::find_if(children.begin(), children.end(), [firstMarkerMenu](const auto& child) {
+        return child.get() == firstMarkerMenu;
+    });
     EXPECT_LT(bigWinAt, firstMenu) << "drawn over the big-win layer";
 }
 

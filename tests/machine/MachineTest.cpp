@@ -8,6 +8,7 @@
 #include "engine/PropertyList.h"
 #include "machine/GameManager.h"
 #include "machine/LinesManager.h"
+#include "machine/SlotsGame.h"
 #include "shell/GoldManager.h"
 #include "shell/HelloWorld.h"
 #include "shell/ParseManagerPlus.h"
@@ -15,12 +16,6 @@
 #include "shell/UserSettings.h"
 
 namespace machine_test {
-namespace {
-
-// A machine builds itself 0.5 s after its keys were parsed; the opening waits twice that at most.
-constexpr int kBuildFrames = 60;
-
-}  // namespace
 
 void MachineTest::SetUp() {
     shell::test::ShellTest::SetUp();
@@ -29,10 +24,18 @@ void MachineTest::SetUp() {
     gx::setPlatform(&draws);
 }
 
-void MachineTest::usePackage() { gx::FileUtils::instance().setPackageDirectory(SLOTS_ASSETS_DIR); }
-
 void MachineTest::relaunchOnEditedPackage(int machine, const std::function<void(gx::ValueMap& entry)>& edit) {
+    relaunchOnEditedMachines([machine, &edit](gx::ValueMap& machines) {
+        gx::Value& entry = machines[std::to_string(machine)];
+        gx::ValueMap fields = std::move(entry).takeDict();
+        edit(fields);
+        entry = gx::Value::dict(std::move(fields));
+    });
+}
+
+void MachineTest::relaunchOnEditedMachines(const std::function<void(gx::ValueMap& machines)>& edit) {
     const std::filesystem::path package = std::filesystem::path(writableDir()) / "edited_package";
+    std::filesystem::remove_all(package);
     std::filesystem::create_directories(package);
     for (const auto& file : std::filesystem::directory_iterator(SLOTS_ASSETS_DIR)) {
         if (file.path().filename() != "settings.plist") {
@@ -42,10 +45,7 @@ void MachineTest::relaunchOnEditedPackage(int machine, const std::function<void(
     std::optional<gx::Value> settings = gx::PropertyList::read(std::string(SLOTS_ASSETS_DIR) + "settings.plist");
     ASSERT_TRUE(settings.has_value());
     gx::ValueMap machines = std::move(*settings).takeDict();
-    gx::Value& entry = machines[std::to_string(machine)];
-    gx::ValueMap fields = std::move(entry).takeDict();
-    edit(fields);
-    entry = gx::Value::dict(std::move(fields));
+    edit(machines);
     ASSERT_TRUE(gx::PropertyList::write(machines, (package / "settings.plist").string()));
     gx::FileUtils::instance().setPackageDirectory(package.string() + "/");
     relaunchGame();
@@ -57,14 +57,9 @@ const KorobkaConfig& MachineTest::openConfig(int number) {
 }
 
 void MachineTest::openMachine(int number) {
-    closeKorobka();
-    SM* sm = SM::shared();
-    sm->korobkaNumber = number;
-    root->openKorobka();
-    machineScene = sm->returnKorobka();
+    leaveMachine();
+    openFromLobby(number);
     ASSERT_NE(machineScene, nullptr);
-    for (int frame = 0; frame < kBuildFrames && !machineScene->bigWinLayer; ++frame) frames(1);
-    ASSERT_NE(machineScene->bigWinLayer, nullptr) << "machine " << number << " did not build itself";
     game = machineScene->evaluator;
     generator = machineScene->generator;
     podshet = machineScene->winCounter;
@@ -73,12 +68,16 @@ void MachineTest::openMachine(int number) {
     bigWin = machineScene->bigWinLayer;
 }
 
-void MachineTest::closeKorobka() {
-    if (!machineScene) return;
-    SM::shared()->Exit_lobby();
-    machineScene->removeFromParent();
-    config->closeKorobka();
-    machineScene = nullptr;
+// Spins of the evaluator alone can leave free spins won that no series plays, and the lobby button does not
+// leave while free spins remain: then the machine goes as the quit window's Lobby lets it go.
+void MachineTest::leaveMachine() {
+    if (machineScene && game->freeSpinsLeft > 0 && !slots->busy) {
+        game->freeSpinsLeft = 0;
+        machineScene->CloseOknoScatter();
+        waitForLobby();
+    } else {
+        backToLobby();
+    }
     game = nullptr;
     generator = nullptr;
     podshet = nullptr;

@@ -2,17 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "MachineTest.h"
+#include "ReelsTest.h"
 #include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/Inspector.h"
 #include "engine/Scale9Sprite.h"
 #include "machine/GameManager.h"
+#include "machine/KorobkaLoad.h"
 #include "machine/LinesManager.h"
+#include "machine/NodeNames.h"
 #include "machine/PodshetWin.h"
+#include "machine/RandomSymbol.h"
 #include "machine/SlotsGame.h"
 #include "machine/SymbolSlots.h"
 #include "rules/LineCount.h"
@@ -26,54 +30,51 @@ namespace {
 constexpr int S = kScatterCode;
 constexpr int B = kBonusCode;
 
-using Row = std::array<int, 5>;
 using Cell = std::pair<int, int>;  // reel, row (row 0 at the bottom)
-SymbolGrid fromTop(const Row& top, const Row& middle, const Row& bottom) { return SymbolGrid{bottom, middle, top}; }
 
-// With the factory line table exactly lines 2 (four 3s from the left, top row), 7 (three 5s from the left)
-// and 11 (three 6s from the right) win; symbols 2 to 6 need runs of 3 on machines 1 and 5 alike.
-const SymbolGrid kLines2711 = fromTop({3, 3, 3, 3, 2}, {5, 6, 6, 4, 6}, {4, 5, 5, 6, 4});
+// kLines2711 lights these cells.
 const std::vector<Cell> kLine2Cells = {{0, 2}, {1, 2}, {2, 2}, {3, 2}};
 const std::vector<Cell> kLine7Cells = {{0, 1}, {1, 0}, {2, 0}};
 const std::vector<Cell> kLine11Cells = {{2, 1}, {3, 0}, {4, 1}};
 
-// The spin objects of the machine the root layer opened, at line bet 1 and 25 lines. A spin's grid goes
-// through the evaluation of the spin's start; the reels then land it as the reel controller does: each cell
-// of the result is shown by a reel sprite (SymbolSlots on the machine scene, made once and shown the cell's
-// code at every landing), recorded in the controller's landedSprites.
-class PaylinesFlow : public MachineTest {
+// The machine the lobby opened, at line bet 1 and 25 lines. A spin is the spin button's paid spin with its
+// grid fixed as if the generator had drawn it; the real reels land it and the end-of-spin sequence starts the
+// winning-line show.
+class PaylinesFlow : public ReelsTest {
 protected:
     void open(int machine) {
-        openMachine(machine);
-        endScriptedStart();
+        ReelsTest::open(machine);
         gold->set_gold_stavla(1, false, false);
         gx::AudioEngine::instance().clearRecorded();
     }
-    // A paid spin on `grid` as the spin button starts it, up to the landing of its last reel.
-    void spin(const SymbolGrid& grid) {
-        lines->stopStartVisibleLine();
-        gold->Gold_minus();
-        game->grid = grid;
-        for (int reel = 0; reel < 5; ++reel) {
-            for (int row = 0; row < 3; ++row) slots->targets[reel][row] = grid[row][reel];
-        }
-        game->proverkaLine();
-        land();
+    // The spin starts on `grid`.
+    void startSpin(const SymbolGrid& grid) {
+        generator->presetNextSpin(grid);
+        machineScene->StartGameInput();
     }
-    void land() {
-        const auto frames = std::make_shared<const gx::Value>(machineScene->machineDictionary.at("symbol"));
-        for (int reel = 0; reel < 5; ++reel) {
-            for (int row = 0; row < 3; ++row) {
-                SymbolSlots*& landed = slots->landedSprites[reel][row];
-                const int code = slots->targets[reel][row];
-                if (!landed) {
-                    landed = SymbolSlots::create(code, frames, machineScene->machineNumber);
-                    machineScene->addChild(landed, -8);
-                }
-                landed->reelIndex = reel;
-                landed->setDisplay(code);
-            }
-        }
+    // Frames until the last reel has landed; the sounds heard until then are forgotten. Then frames until
+    // the show starts, or the machine is at rest when the spin won nothing.
+    void untilTheShow() {
+        for (int i = 0; i < 60 * 60 && slots->stoppedReels < slots->reels; ++i) step();
+        ASSERT_EQ(slots->stoppedReels, slots->reels) << "the reels did not land";
+        gx::AudioEngine::instance().clearRecorded();
+        for (int i = 0; i < 60 * 60 && !lines->showRunning && slots->busy; ++i) step();
+    }
+    // A paid spin on `grid`, up to the start of its winning-line show.
+    void spin(const SymbolGrid& grid) {
+        startSpin(grid);
+        untilTheShow();
+    }
+    // A touch on the reels, away from every button.
+    void touchTheReels() {
+        gx::TouchDispatcher& touches = gx::Director::instance().getTouchDispatcher();
+        touches.queueTouch(gx::TouchPhase::Began, 1, gx::Vec2{512.0f, 400.0f});
+        touches.queueTouch(gx::TouchPhase::Ended, 1, gx::Vec2{512.0f, 400.0f});
+        step();
+    }
+    void tap(const std::string& name) {
+        ASSERT_TRUE(gx::Inspector::tapNode(gx::Inspector::findByName(machineScene, name)));
+        step();
     }
     void expectNoLineWin() const {
         for (size_t i = 0; i < lines->leftWinLength.size(); ++i) {
@@ -81,7 +82,7 @@ protected:
         }
     }
     // Seconds of frames of 1/60 s.
-    void run(double seconds) { frames(static_cast<int>(std::lround(seconds * 60.0))); }
+    void run(double seconds) { step(static_cast<int>(std::lround(seconds * 60.0))); }
 
     // The landed cells not at rest (a highlight runs on them or has its pieces on them), reel by reel.
     std::vector<Cell> litCells() const {
@@ -94,7 +95,7 @@ protected:
         }
         return lit;
     }
-    // The effects played since the machine opened, by file name.
+    // The effects played since the last reel landed, by file name.
     static std::vector<std::string> sounds() {
         std::vector<std::string> names;
         for (const std::string& line : gx::AudioEngine::instance().recorded()) {
@@ -167,8 +168,7 @@ TEST_F(PaylinesFlow, TheShowDrawsEachWinningLineForASecondWithItsCellsAndSound) 
         SCOPED_TRACE(c.machine);
         open(c.machine);
         spin(kLines2711);
-        lines->otobLines();
-        EXPECT_TRUE(lines->showRunning);
+        EXPECT_TRUE(lines->showRunning) << "the end of the spin starts the show";
         run(0.5);
         const std::vector<std::string> one(c.sounds.begin(), c.sounds.begin() + 1);
         const std::vector<std::string> two(c.sounds.begin(), c.sounds.begin() + 2);
@@ -179,9 +179,11 @@ TEST_F(PaylinesFlow, TheShowDrawsEachWinningLineForASecondWithItsCellsAndSound) 
         EXPECT_EQ(now(), (Moment{{11}, kLine11Cells, c.sounds}));
         EXPECT_TRUE(lines->showRunning);
         run(1.0);
-        EXPECT_EQ(now(), (Moment{{}, {}, c.sounds})) << "after the last line the sequence goes on";
+        EXPECT_TRUE(visibleLines().empty()) << "after the last line the sequence goes on";
+        EXPECT_EQ(sounds(), c.sounds);
         EXPECT_FALSE(lines->showRunning);
         EXPECT_EQ(lines->getActionByTag(12), nullptr);
+        EXPECT_FALSE(slots->busy) << "to the idle step";
     }
 }
 
@@ -195,12 +197,10 @@ TEST_F(PaylinesFlow, TheRealSpinOfAScriptedStartGridShowsItsLines) {
     settings->setIntegerForKey("USER_SETTING_6", 18);
     settings->setIntegerForKey("USER_SETTING_7", 23);
     settings->setIntegerForKey("USER_SETTING_2", 13);
-    lines->stopStartVisibleLine();
-    paidSpin();
-    land();
-    lines->otobLines();
+    machineScene->StartGameInput();
+    untilTheShow();
     std::vector<int> shown;
-    for (int second = 0; second < 4; ++second) {
+    for (int second = 0; second < 3; ++second) {
         run(second == 0 ? 0.5 : 1.0);
         const std::vector<int> visible = visibleLines();
         shown.insert(shown.end(), visible.begin(), visible.end());
@@ -208,22 +208,23 @@ TEST_F(PaylinesFlow, TheRealSpinOfAScriptedStartGridShowsItsLines) {
     EXPECT_EQ(shown, (std::vector<int>{1, 3, 6})) << "four 8s from the right on line 1, then lines 3 and 6";
     EXPECT_EQ(sounds(),
               (std::vector<std::string>{"Slots_line_win1.wav", "Slots_line_win2.wav", "Slots_line_win3.wav"}));
+    run(1.0);
     EXPECT_FALSE(lines->showRunning);
 }
 
 TEST_F(PaylinesFlow, ATouchDuringTheSecondLineEndsTheShowAtOnce) {
     open(1);
     spin(kLines2711);
-    lines->otobLines();
     run(1.5);
     ASSERT_EQ(visibleLines(), (std::vector<int>{7}));
-    lines->otobLinesSTOP();
+    touchTheReels();
     EXPECT_EQ(now(), (Moment{{}, {}, {"Slots_line_win1.wav", "Slots_line_win2.wav"}}));
     EXPECT_EQ(lines->getActionByTag(12), nullptr);
     EXPECT_FALSE(lines->showRunning);
+    EXPECT_FALSE(slots->busy) << "the sequence went on to the idle step";
+    EXPECT_FALSE(machineScene->doubleGlow->isVisible()) << "a show cut short leaves the double-up button dark";
     run(3.0);
-    EXPECT_TRUE(visibleLines().empty()) << "line 11 never comes";
-    EXPECT_EQ(sounds().size(), 2u);
+    EXPECT_EQ(sounds().size(), 2u) << "line 11's sound never comes";
 }
 
 TEST_F(PaylinesFlow, LeavingTheMachineDuringAShowLeavesNothingRunning) {
@@ -232,14 +233,16 @@ TEST_F(PaylinesFlow, LeavingTheMachineDuringAShowLeavesNothingRunning) {
         open(1);
         spin(kLines2711);
         if (idleCycle) {
-            lines->stopVisibleLine();
-        } else {
-            lines->otobLines();
+            ASSERT_TRUE(runUntilIdle());
         }
         run(1.5);
-        closeKorobka();
-        run(4.0);
+        ASSERT_FALSE(visibleLines().empty());
+        // The touch on the lobby button cuts a show short, and the machine goes from the button's call-back.
+        tap(node_names::kLobby);
         EXPECT_EQ(SM::shared()->returnLineM(), nullptr);
+        waitForLobby();
+        run(4.0);
+        EXPECT_NE(SM::shared()->returnMenu(), nullptr);
     }
 }
 
@@ -268,7 +271,7 @@ TEST_F(PaylinesFlow, ScattersAndBonusSymbolsLightUpForThreeSecondsAfterTheLines)
         open(c.machine);
         spin(c.grid);
         expectNoLineWin();
-        lines->otobLines();
+        ASSERT_TRUE(lines->showRunning);
         run(0.3);
         EXPECT_EQ(now(), (Moment{{}, c.cells, c.atOnce})) << "no line to show: the marked cells at once";
         run(0.7);
@@ -277,17 +280,22 @@ TEST_F(PaylinesFlow, ScattersAndBonusSymbolsLightUpForThreeSecondsAfterTheLines)
         run(2.1);
         EXPECT_FALSE(lines->showRunning) << "the sequence goes on after 3 s";
         EXPECT_EQ(sounds(), c.later);
+        ASSERT_TRUE(runUntilIdleAnsweringWindows());
     }
 }
 
-TEST_F(PaylinesFlow, NothingSpecialWonEndsTheShowInTheSameCall) {
+TEST_F(PaylinesFlow, AfterItsLinesASpinThatWonNothingSpecialEndsTheShow) {
     open(1);
-    spin(fromTop({2, 5, 7, 3, 5}, {S, 4, S, 2, 6}, {1, 3, 6, 1, 4}));
-    expectNoLineWin();
-    lines->otobLines();
-    EXPECT_FALSE(lines->showRunning) << "two scatters pay nothing on machine 1";
-    EXPECT_TRUE(litCells().empty());
-    EXPECT_EQ(lines->numberOfRunningActions(), 0u);
+    // Lines 3 and 25 win, and two scatters show.
+    const SymbolGrid linesAndTwoScatters = fromTop({2, 5, 7, 3, 5}, {S, 4, S, 2, 6}, {5, 5, 5, 6, 4});
+    spin(linesAndTwoScatters);
+    ASSERT_TRUE(lines->showRunning);
+    run(1.5);
+    ASSERT_EQ(visibleLines(), (std::vector<int>{25}));
+    run(0.6);
+    EXPECT_FALSE(lines->showRunning) << "two scatters are nothing special on machine 1: no 3 s highlight";
+    EXPECT_EQ(lines->getActionByTag(12), nullptr);
+    EXPECT_FALSE(slots->busy);
 }
 
 // The mark grid is read by the cells' own rows, so a line table whose first lines are not the three rows
@@ -302,16 +310,15 @@ TEST_F(PaylinesFlow, MarkedCellsAreTheScattersWhateverTheLineTable) {
     ASSERT_EQ(game->lineTable[0], (LineRows{2, 1, 0, 1, 2}));
     spin(fromTop({S, 5, 7, 3, 5}, {2, 4, S, 2, 6}, {1, 3, 6, 1, S}));
     expectNoLineWin();
-    lines->otobLines();
+    ASSERT_TRUE(lines->showRunning);
+    run(0.1);
     EXPECT_EQ(litCells(), (std::vector<Cell>{{0, 2}, {2, 1}, {4, 0}}));
 }
 
 TEST_F(PaylinesFlow, TheIdleCycleShowsTheWinningLinesInTurnUntilTheBetChanges) {
     open(1);
     spin(kLines2711);
-    lines->otobLines();
-    run(3.5);
-    lines->stopVisibleLine();
+    ASSERT_TRUE(runUntilIdle()) << "the show ends in the idle step, which starts the cycle";
     std::vector<std::vector<int>> seen;
     for (int step = 0; step < 8; ++step) {
         run(step == 0 ? 1.5 : 1.0);
@@ -323,57 +330,54 @@ TEST_F(PaylinesFlow, TheIdleCycleShowsTheWinningLinesInTurnUntilTheBetChanges) {
     EXPECT_EQ(litCells(), kLine7Cells) << "the line's cells pulse";
 
     // The bet buttons clear what the paylines show, then select the bet.
-    lines->stopStartVisibleLine();
-    gold->set_gold_stavla(1, true, false);
+    tap(node_names::kBetPlus);
     run(3.0);
     EXPECT_TRUE(visibleLines().empty());
     EXPECT_EQ(lines->numberOfRunningActions(), 0u) << "the cycle stopped";
-    game->set_line_kol(-1, false);
+    tap(node_names::kLinesMinus);
     EXPECT_EQ(visibleLines(), lines1To(24));
 }
 
 TEST_F(PaylinesFlow, TheIdleCycleGoesOnFromWhereTheLastSpinLeftIt) {
     open(1);
     spin(kLines2711);
-    lines->stopVisibleLine();
+    ASSERT_TRUE(runUntilIdle());
     run(1.5);
     ASSERT_EQ(visibleLines(), (std::vector<int>{2}));
-    spin(kLines2711);
-    EXPECT_EQ(lines->numberOfRunningActions(), 0u);
-    lines->stopVisibleLine();
+    startSpin(kLines2711);
+    EXPECT_EQ(lines->numberOfRunningActions(), 0u) << "the next spin stops the cycle";
+    untilTheShow();
+    ASSERT_TRUE(runUntilIdle());
     run(1.5);
     EXPECT_EQ(visibleLines(), (std::vector<int>{7}));
 
-    spin(fromTop({2, 5, 7, 3, 5}, {8, 4, 9, 2, 6}, {1, 3, 6, 1, 4}));
-    lines->stopVisibleLine();
+    startSpin(fromTop({2, 5, 7, 3, 5}, {8, 4, 9, 2, 6}, {1, 3, 6, 1, 4}));
+    ASSERT_TRUE(runUntilIdle());
     EXPECT_EQ(lines->numberOfRunningActions(), 0u) << "a spin that won nothing has no cycle";
 }
 
 TEST_F(PaylinesFlow, OnTheLoopingMachinesTheHighlightedCellsLoopAtIdle) {
     open(3);
     spin(kLines2711);
-    lines->otobLines();
-    run(3.5);
-    ASSERT_FALSE(lines->showRunning);
-    EXPECT_TRUE(litCells().empty());
-    lines->animSymbolSelvintor();
+    ASSERT_TRUE(runUntilIdle());
     run(10.0);
     std::vector<Cell> shown = kLine2Cells;
     shown.insert(shown.end(), kLine7Cells.begin(), kLine7Cells.end());
     shown.insert(shown.end(), kLine11Cells.begin(), kLine11Cells.end());
     std::sort(shown.begin(), shown.end());
     EXPECT_EQ(litCells(), shown) << "only the cells the show lit, looping";
-    lines->stopStartVisibleLine();
-    EXPECT_TRUE(litCells().empty()) << "the next spin's start stops them";
+    tap(node_names::kBetPlus);
+    EXPECT_TRUE(litCells().empty()) << "a bet change stops them, as the next spin's start does";
 }
 
 TEST_F(PaylinesFlow, BetAndLineChangesShowTheActivePaylines) {
     open(1);
-    game->set_line_kol(9, true);
+    tap(node_names::lineMarker(9));
     EXPECT_EQ(visibleLines(), lines1To(9));
-    gold->set_gold_stavla(1, true, false);
+    tap(node_names::kBetPlus);
     EXPECT_TRUE(visibleLines().empty()) << "a bet change hides them";
-    game->set_line_kol(kAllLines, false);
+    generator->presetNextSpin(fromTop({2, 5, 7, 3, 5}, {8, 4, 9, 2, 6}, {1, 3, 6, 1, 4}));
+    tap(node_names::kMaxLines);
     EXPECT_EQ(game->activeLines, 25);
     EXPECT_TRUE(visibleLines().empty()) << "the maximum bet draws none";
 }

@@ -12,7 +12,6 @@
 #include "engine/LabelBMFont.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
-#include "lobby/MainMenuLayer.h"
 #include "lobby/OknoManager.h"
 #include "lobby/SymbolBox.h"
 #include "machine/BtnLineManager.h"
@@ -31,14 +30,7 @@
 namespace machine_test {
 namespace {
 
-constexpr int S = kScatterCode;
-constexpr int B = kBonusCode;
 constexpr int kSecond = 60;
-
-// No two neighbouring reels share a symbol: no line pays.
-const SymbolGrid kNothing = fromTop({2, 5, 7, 3, 5}, {8, 4, 9, 2, 7}, {1, 3, 6, 1, 4});
-const SymbolGrid kThreeScatters = fromTop({2, 5, 7, 3, 5}, {S, 4, S, 2, S}, {1, 3, 6, 1, 4});
-const SymbolGrid kThreeBonusSymbols = fromTop({2, 5, 7, 3, 5}, {B, 4, B, 2, B}, {1, 3, 6, 1, 4});
 
 // The windows of machine play on machine 1, opened and answered as a player meets them: each spin is the
 // spin button's paid spin with its grid fixed through the generator, the engine's clock runs at 1/60 s,
@@ -47,14 +39,6 @@ class PlayWindowsFlow : public ReelsTest {
 protected:
     void SetUp() override {
         ReelsTest::SetUp();
-        // As the lobby's machine start does: the lobby goes before the machine opens.
-        SM::shared()->Open_game();
-        for (const gx::RefPtr<gx::Node>& child : root->getChildren()) {
-            if (dynamic_cast<MainMenuLayer*>(child.get())) {
-                child->removeFromParentAndCleanup(true);
-                break;
-            }
-        }
         // Three free spins for three scatters, and free spins that win no more.
         setMachineKey(1, "setting_array_scatter", "3,3,3");
     }

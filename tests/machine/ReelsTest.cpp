@@ -8,10 +8,13 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "machine/GameManager.h"
+#include "engine/Inspector.h"
+#include "lobby/OknoManager.h"
 #include "machine/SlotsGame.h"
 #include "machine/SymbolSlots.h"
 #include "rules/ConfigText.h"
 #include "shell/GoldManager.h"
+#include "shell/SM.h"
 #include "shell/UserSettings.h"
 
 namespace machine_test {
@@ -67,6 +70,18 @@ void ReelsTest::step(int count) {
 
 bool ReelsTest::runUntilIdle() {
     for (int i = 0; i < kMinute && slots->busy; ++i) step();
+    return !slots->busy;
+}
+
+bool ReelsTest::runUntilIdleAnsweringWindows() {
+    for (int i = 0; i < 5 * kMinute && slots->busy; ++i) {
+        step();
+        OknoManager* window = SM::shared()->returnOkno();
+        if (!window) continue;
+        gx::Node* button = gx::Inspector::findByName(window, "ok");
+        if (!button) button = gx::Inspector::findByName(window, "close");
+        if (button) gx::Inspector::tapNode(button);
+    }
     return !slots->busy;
 }
 

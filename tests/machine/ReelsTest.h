@@ -16,6 +16,17 @@ inline SymbolGrid fromTop(const Row& top, const Row& middle, const Row& bottom) 
     return SymbolGrid{bottom, middle, top};
 }
 
+// No two neighbouring reels share a symbol: no line pays.
+inline const SymbolGrid kNothing = fromTop({2, 5, 7, 3, 5}, {8, 4, 9, 2, 7}, {1, 3, 6, 1, 4});
+// With the factory line table exactly lines 2 (four 3s from the left, top row), 7 (three 5s from the left)
+// and 11 (three 6s from the right) win; symbols 2 to 6 need runs of 3 on machines 1 and 5 alike.
+inline const SymbolGrid kLines2711 = fromTop({3, 3, 3, 3, 2}, {5, 6, 6, 4, 6}, {4, 5, 5, 6, 4});
+// kNothing with three scatters, or three bonus symbols, in the middle row.
+inline const SymbolGrid kThreeScatters =
+    fromTop({2, 5, 7, 3, 5}, {kScatterCode, 4, kScatterCode, 2, kScatterCode}, {1, 3, 6, 1, 4});
+inline const SymbolGrid kThreeBonusSymbols =
+    fromTop({2, 5, 7, 3, 5}, {kBonusCode, 4, kBonusCode, 2, kBonusCode}, {1, 3, 6, 1, 4});
+
 // When a reel was let go, landed and came to rest after its bounce, in frames after the spin's start.
 struct ReelTimes {
     int released = -1;
@@ -47,6 +58,10 @@ protected:
     void step(int count = 1);
     // Steps frames until the spin and its end-of-spin sequence are over; false when a minute does not do.
     bool runUntilIdle();
+    // The same through the windows the sequence waits for: each, as it comes, is answered as a player who
+    // plays on answers it, with its "ok" button where it has one and its "close" button elsewhere; false when
+    // five minutes do not do.
+    bool runUntilIdleAnsweringWindows();
     // The spin button's paid spin with its outcome fixed, as if the generator had drawn `grid`.
     void spinWith(const SymbolGrid& grid);
     // Steps frames from a spin's start until every reel is at rest; `beforeFrame` runs before each frame with

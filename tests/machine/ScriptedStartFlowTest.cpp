@@ -2,7 +2,10 @@
 
 #include <string>
 
-#include "MachineTest.h"
+#include "ReelsTest.h"
+#include "engine/Inspector.h"
+#include "machine/KorobkaLoad.h"
+#include "machine/NodeNames.h"
 #include "machine/BigWinManager.h"
 #include "machine/GameManager.h"
 #include "machine/LinesManager.h"
@@ -186,6 +189,62 @@ TEST_F(ScriptedStartFlow, APresetGridWinsOverTheScriptedStartForOneSpin) {
         EXPECT_FALSE(gridIs(*c.preset)) << "the preset holds for one spin only";
         EXPECT_GT(draws.taken, 0);
     }
+}
+
+// A new player's first run on the factory configuration, played through the real machine: the spin button
+// tapped, the reels landing, the end-of-spin sequence answered. The first run's draws put the bonus pattern's
+// spin last, so every fixed grid comes before it.
+class ScriptedStartThroughTheMachine : public ReelsTest {
+protected:
+    void SetUp() override {
+        shell::test::ShellTest::SetUp();
+        // Spin numbers 2, 7, 12 and 17, and a first swap of the first and the last; no other swap.
+        scripted.draws = {0, 0, 0, 0, 0, 3};
+        usePackage();
+        launch();
+        gx::setPlatform(&draws);
+        openMachine(1);
+    }
+    int key(const char* name) { return UserSettings::shared()->getIntegerForKey(name); }
+    bool gridIs(const PresetGrid& expected) const { return game->grid == expected; }
+};
+
+TEST_F(ScriptedStartThroughTheMachine, TheFixedGridsLandOnTheReelsAndAreCredited) {
+    ASSERT_EQ(key("USER_SETTING_3"), 17) << "the bonus pattern comes last";
+    ASSERT_EQ(key("USER_SETTING_4"), 7);
+    ASSERT_EQ(key("USER_SETTING_5"), 12);
+    ASSERT_EQ(key("USER_SETTING_6"), 2);
+    ASSERT_EQ(gold->get_stavka(), 50) << "line bet 2 on 25 lines";
+    int patternsSeen = 0;
+    for (int spin = 1; spin <= 30 && UserSettings::shared()->getBoolForKey("USER_SETTING_1"); ++spin) {
+        SCOPED_TRACE(::testing::Message() << "spin " << spin);
+        const int counter = key("USER_SETTING_2");
+        const int64_t before = gold->get_gold();
+        ASSERT_TRUE(gx::Inspector::tapNode(gx::Inspector::findByName(machineScene, node_names::kSpin)));
+        step();
+        ASSERT_EQ(key("USER_SETTING_2"), counter + 1) << "the spin started";
+        EXPECT_EQ(gold->get_gold(), before - 50 + podshet->win) << "credited at the tap";
+        if (counter == key("USER_SETTING_6")) {
+            EXPECT_TRUE(gridIs(scriptedPattern(3, false)));
+            EXPECT_EQ(podshet->win, 520);
+            ++patternsSeen;
+        } else if (counter == key("USER_SETTING_5")) {
+            EXPECT_TRUE(gridIs(scriptedPattern(2, false)));
+            EXPECT_EQ(podshet->win, 1140);
+            ++patternsSeen;
+        } else if (counter == key("USER_SETTING_4")) {
+            for (int c : {2, 6, 8, 10, 14}) EXPECT_EQ(game->grid[c / 5][c % 5], 3) << "cell " << c;
+            EXPECT_GE(podshet->win, 100) << "five 3s on line 4";
+            ++patternsSeen;
+        } else if (counter == key("USER_SETTING_3")) {
+            for (int c : {1, 2, 5, 14}) EXPECT_EQ(game->grid[c / 5][c % 5], kBonusCode) << "cell " << c;
+            ++patternsSeen;
+        }
+        ASSERT_TRUE(runUntilIdleAnsweringWindows());
+        expectLandedGrid();
+    }
+    EXPECT_EQ(patternsSeen, 4);
+    EXPECT_FALSE(UserSettings::shared()->getBoolForKey("USER_SETTING_1")) << "the bonus pattern ended the start";
 }
 
 }  // namespace

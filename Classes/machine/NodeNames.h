@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+// Names of the open machine's controls, given with setName, by which the desktop host's player and the tests
+// find them (gx::Inspector::findByName) and tap them.
+namespace node_names {
+
+// The menu items of the machine scene.
+inline constexpr const char* kShop = "shop";
+inline constexpr const char* kPayTable = "payTable";
+inline constexpr const char* kSettings = "settings";
+inline constexpr const char* kLobby = "lobby";
+inline constexpr const char* kMaxLines = "maxLines";
+inline constexpr const char* kLinesMinus = "linesMinus";
+inline constexpr const char* kLinesPlus = "linesPlus";
+inline constexpr const char* kBetMinus = "betMinus";
+inline constexpr const char* kBetPlus = "betPlus";
+inline constexpr const char* kDouble = "double";
+// The spin button's normal picture, which its touch handler hit-tests.
+inline constexpr const char* kSpin = "spin";
+// The marker of payline `line` (the first marker when a line has two).
+inline std::string lineMarker(int line) { return "line" + std::to_string(line); }
+
+}  // namespace node_names
