@@ -84,8 +84,6 @@ void stopMachineMusicChains(KorobkaLoad& korobka) {
 
 // Steps that land in parts of the game built on their own: until a target exists its step logs and is
 // skipped, and joining it is the one call in place of the log line.
-void startMachineMusic() { gx::log("OknoManager: the machine's music is not built yet; no machine track starts"); }
-
 void raiseLobbyAdTrigger(int type) {
     if (!SM::shared()->returnMenu()) return;
     gx::log("OknoManager: the lobby's ad table is not built yet; trigger %d is not raised", type);
@@ -534,7 +532,7 @@ void OknoManager::flipOptionSwitch(OptionSwitch which) {
             if (audio && sm->returnMenu()) audio->playMusic(kLobbyMelody, true);
             if (KorobkaLoad* korobka = sm->returnKorobka()) {
                 stopMachineMusicChains(*korobka);
-                startMachineMusic();
+                korobka->BoxMusic();
             }
             break;
     }

@@ -50,14 +50,15 @@ void turnPaidWheel(const SaveEvent& event) {
     if (ParseManagerPlus* parsePlus = SM::shared()->returnPrPlus()) parsePlus->otvetInAppMegaBonus(event.type);
 }
 
-// Steps that land in parts of the game built on their own: until a target exists its step logs and is
-// skipped, and joining it is the one call in place of the log line.
+// A share made from a machine's window: the end-of-spin sequence goes on. (The machine keeps no flag that
+// asks for the new-machine window after a share: nothing would set it.)
 void resumeMachineAfterShare() {
     if (!SM::shared()->returnKorobka()) return;
-    gx::log("ParseManager: the machine's new-machine window and end-of-spin sequence are not built yet; nothing "
-            "goes on");
+    if (SlotsGame* slots = SM::shared()->returnSlots()) slots->stopGameEffect();
 }
 
+// Steps that land in parts of the game built on their own: until a target exists its step logs and is
+// skipped, and joining it is the one call in place of the log line.
 void showLobbyStartTexts(int position) {
     if (!SM::shared()->returnMenu()) return;
     gx::log("ParseManager: the carousel is not built yet; no label shows its start text (position %d)", position);

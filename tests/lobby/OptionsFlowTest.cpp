@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "WindowTest.h"
 #include "engine/Actions.h"
+#include "engine/AudioEngine.h"
 #include "engine/Inspector.h"
 #include "engine/MenuItemImage.h"
 #include "engine/Sprite.h"
@@ -174,8 +176,18 @@ TEST_F(OptionsFlowTest, TurningTheMusicOnInAMachineStopsEveryRunningMusicChain) 
     OknoManager* options = current();
     tap(named(options, "settingMusic"));
     EXPECT_NE(machine->getActionByTag(12345), nullptr) << "turning the music off leaves the chain";
+    gx::AudioEngine::instance().clearRecorded();
     tap(named(options, "settingMusic"));
-    EXPECT_EQ(machine->getActionByTag(12345), nullptr);
+    ASSERT_NE(machine->getActionByTag(12345), nullptr) << "the machine's music starts again";
+    machine->stopActionByTag(12345);
+    EXPECT_EQ(machine->getActionByTag(12345), nullptr) << "one chain: the two old ones went";
+    const std::vector<std::string>& heard = gx::AudioEngine::instance().recorded();
+    EXPECT_EQ(std::count_if(heard.begin(), heard.end(),
+                            [](const std::string& line) {
+                                return line.rfind("playBackgroundMusic", 0) == 0 &&
+                                       line.find("davar_irezov_melody.mp3 loop=0") != std::string::npos;
+                            }),
+              1);
     EXPECT_TRUE(SM::shared()->returnAudio()->isMusicOn());
     EXPECT_EQ(fileEntries()["music_settings"], "1");
 }

@@ -6,6 +6,8 @@
 #include "engine/Inspector.h"
 #include "lobby/MainMenuLayer.h"
 #include "lobby/OknoManager.h"
+#include "machine/KorobkaLoad.h"
+#include "machine/SlotsGame.h"
 #include "shell/LevelManager.h"
 #include "shell/LoaderLayer.h"
 #include "shell/ParseManager.h"
@@ -137,6 +139,20 @@ TEST_F(SocialWindowsFlowTest, TheOtherSharesPostTheirOwnTexts) {
     show([](OknoManager& w) { w.createBonusShare(nullptr); })->closeOknoWinScatterShare();
     EXPECT_EQ(java.count("PostVK(Я выиграл в бонус игре!)"), 1);
     EXPECT_EQ(java.count("PostVK(Я выиграл 0 бесплатных вращений!)"), 1) << "no machine, no free spins";
+}
+
+// A share from inside a machine goes on with the end-of-spin sequence: here its idle step, which brings the
+// machine's music back 1.5 s later.
+TEST_F(SocialWindowsFlowTest, AShareInAMachineGoesOnWithTheEndOfSpin) {
+    openMachine(1);
+    KorobkaLoad* machine = SM::shared()->returnKorobka();
+    ASSERT_NE(machine, nullptr);
+    machine->stopActionByTag(KorobkaLoad::kMusicTag);
+    java.calls.clear();
+    SM::shared()->returnParse()->shareFB("Я выиграл в бонус игре!", "");
+    EXPECT_EQ(java.count("PostVK(Я выиграл в бонус игре!)"), 1);
+    EXPECT_NE(machine->getActionByTag(KorobkaLoad::kMusicTag), nullptr) << "the sequence's idle step ran";
+    EXPECT_FALSE(SM::shared()->returnSlots()->busy);
 }
 
 TEST_F(SocialWindowsFlowTest, LoginAndLogoutGoThroughTheJavaSide) {
