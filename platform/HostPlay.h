@@ -7,9 +7,7 @@
 
 #include "shell/ParseManager.h"
 
-namespace gx {
-class Node;
-}
+class OknoManager;
 
 namespace slots {
 
@@ -51,8 +49,9 @@ public:
     // The game waits for the player: it has opened, no loading overlay is up, and a window is open, or the
     // lobby shows, or the open machine is built and no spin runs.
     bool isIdle() const;
-    // The current window (SM's), null when none is open.
-    gx::Node* currentWindow() const;
+    // The window the player sees: the topmost window on the root layer (highest z-order, then the latest
+    // opened); null when none is open.
+    OknoManager* currentWindow() const;
     Totals totals() const;
 
     // Opens machine `machine` from the lobby as a tap on its icon does, after the carousel's checks: the
