@@ -38,4 +38,27 @@ if(draws STREQUAL first_draws)
   fail("seed 43 draws other spin numbers than seed 42 (${draws})")
 endif()
 
+# A played session: the same seed and script give the same spins, windows and saves.
+write_fixture(script played.txt [=[
+open 4
+spins 12
+lobby
+]=])
+foreach(run first second)
+  set(folder "${WORK_DIR}/played-${run}")
+  run_host(--offline --seed 42 --script ${script} --data ${folder})
+  string(REPLACE "${folder}" "DATA" played_${run} "${out}")
+  file(READ "${folder}/gameSettings.plist" settings_${run})
+endforeach()
+count_in(spins "${played_first}" ": stake ")
+if(NOT spins EQUAL 12)
+  fail("the played session spins 12 times (${spins})")
+endif()
+if(NOT played_second STREQUAL played_first)
+  fail("two played sessions on seed 42 print the same transcript")
+endif()
+if(NOT settings_second STREQUAL settings_first)
+  fail("two played sessions on seed 42 leave the same settings file")
+endif()
+
 finish_test()
