@@ -13,8 +13,8 @@ namespace slots {
 
 // What the desktop host's player lines need from the game beyond the engine's inspection: whether the game
 // waits for the player, the player's totals, a report line for every spin as it is saved, and the test seam
-// that fixes the next spin's grid. It reads the game through SM at the moment it is asked and changes nothing
-// in it except through the seam.
+// that fixes the next spin's grid. It reads the game through SM and the root layer at the moment it is asked
+// and changes nothing in it except through the seam and the lobby's machine start.
 class HostPlay {
 public:
     // The player's standing and what this run has played, in the order the host reads them.
