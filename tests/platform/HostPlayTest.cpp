@@ -109,6 +109,19 @@ TEST_F(HostPlayTest, TheGameWaitsForThePlayerOnceTheLobbyAndThenTheMachineStand)
     EXPECT_NE(SM::shared()->returnKorobka()->bigWinLayer, nullptr);
 }
 
+// The host asks after every frame; its questions leave no line in the game's log.
+TEST_F(HostPlayTest, WatchingTheGameLogsNothing) {
+    ASSERT_TRUE(runUntilIdle());
+    renderer->drainEvents();
+    for (int frame = 0; frame < 60; ++frame) {
+        renderer->renderFrame();
+        EXPECT_TRUE(renderer->play().isIdle());
+        renderer->play().totals();
+        renderer->play().currentWindow();
+    }
+    EXPECT_EQ(renderer->drainEvents(), Lines{});
+}
+
 // The preset grid wins over the first run's scripted start; the report says what the save stored.
 TEST_F(HostPlayTest, EverySavedSpinIsReportedAndCounted) {
     ASSERT_TRUE(runUntilIdle());
