@@ -1,6 +1,7 @@
 #include "platform/HostPlay.h"
 
 #include <utility>
+#include <vector>
 
 #include "lobby/MainMenuLayer.h"
 #include "lobby/OknoManager.h"
@@ -12,6 +13,7 @@
 #include "rules/SaveType.h"
 #include "rules/SymbolCode.h"
 #include "shell/GoldManager.h"
+#include "shell/HelloWorld.h"
 #include "shell/LevelManager.h"
 #include "shell/Loader.h"
 #include "shell/ParseManagerPlus.h"
@@ -38,7 +40,7 @@ std::string gridText(const SymbolGrid& grid) {
 
 ParseManager* parseManager() {
     SM* sm = SM::sharedIfCreated();
-    return sm ? sm->returnParse() : nullptr;
+    return sm ? sm->peekParse() : nullptr;
 }
 
 }  // namespace
@@ -60,9 +62,9 @@ void HostPlay::afterFrame() {
 bool HostPlay::isIdle() const {
     SM* sm = SM::sharedIfCreated();
     if (!sm) return false;
-    const ParseManager* parse = sm->returnParse();
+    const ParseManager* parse = sm->peekParse();
     if (!parse || !parse->isGameOpen() || sm->returnLoadLayer()) return false;
-    if (sm->returnOkno()) return true;
+    if (currentWindow()) return true;
     if (sm->returnKorobka()) {
         const SlotsGame* slots = sm->returnSlots();
         return slots && !slots->busy;
@@ -70,9 +72,18 @@ bool HostPlay::isIdle() const {
     return sm->returnMenu() != nullptr;
 }
 
-gx::Node* HostPlay::currentWindow() const {
+// The root layer keeps its children in drawing order, so the last window among them is the one on top. SM's
+// slot is not enough: it is empty once a notice opened over another window has closed, while that window
+// stays on the screen.
+OknoManager* HostPlay::currentWindow() const {
     SM* sm = SM::sharedIfCreated();
-    return sm ? sm->returnOkno() : nullptr;
+    const HelloWorld* root = sm ? sm->returnHello() : nullptr;
+    if (!root) return nullptr;
+    const std::vector<gx::RefPtr<gx::Node>>& children = root->getChildren();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (auto* window = dynamic_cast<OknoManager*>(child->get())) return window;
+    }
+    return nullptr;
 }
 
 HostPlay::Totals HostPlay::totals() const {
@@ -115,7 +126,8 @@ std::string HostPlay::openMachine(int machine) const {
         case LobbyAccess::Opens:
             break;
     }
-    return "opening " + name + " needs the lobby's machine start, which this build lacks";
+    lobby->btnOpenSlot(machine);
+    return {};
 }
 
 std::string HostPlay::presetNextSpin(const std::array<int, 15>& cells) const {
@@ -169,6 +181,11 @@ void HostPlay::reportSpin(const SaveEvent& event) {
             ++played_.bonusTriggers;
             line += ", bonus won";
         }
+    }
+    // The level gained by this spin, whose reward the balance already holds; its window comes at the end of
+    // the spin.
+    if (const LevelManager* level = SM::shared()->returnLevelM(); level && level->levelUpToShow) {
+        line += ", level up to " + std::to_string(level->getLevel());
     }
     if (free) line += ", free spin";
     report_(std::move(line));

@@ -7,16 +7,14 @@
 
 #include "shell/ParseManager.h"
 
-namespace gx {
-class Node;
-}
+class OknoManager;
 
 namespace slots {
 
 // What the desktop host's player lines need from the game beyond the engine's inspection: whether the game
 // waits for the player, the player's totals, a report line for every spin as it is saved, and the test seam
-// that fixes the next spin's grid. It reads the game through SM at the moment it is asked and changes nothing
-// in it except through the seam.
+// that fixes the next spin's grid. It reads the game through SM and the root layer at the moment it is asked
+// and changes nothing in it except through the seam and the lobby's machine start.
 class HostPlay {
 public:
     // The player's standing and what this run has played, in the order the host reads them.
@@ -51,8 +49,9 @@ public:
     // The game waits for the player: it has opened, no loading overlay is up, and a window is open, or the
     // lobby shows, or the open machine is built and no spin runs.
     bool isIdle() const;
-    // The current window (SM's), null when none is open.
-    gx::Node* currentWindow() const;
+    // The window the player sees: the topmost window on the root layer (highest z-order, then the latest
+    // opened); null when none is open.
+    OknoManager* currentWindow() const;
     Totals totals() const;
 
     // Opens machine `machine` from the lobby as a tap on its icon does, after the carousel's checks: the

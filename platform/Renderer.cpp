@@ -7,6 +7,7 @@
 #include "engine/Inspector.h"
 #include "engine/Scene.h"
 #include "engine/SeededPlatform.h"
+#include "lobby/OknoManager.h"
 
 namespace slots {
 

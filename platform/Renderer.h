@@ -55,9 +55,10 @@ public:
     // The view coordinates of the centre of the first node named `name` that is shown on screen: where a
     // player taps it. Nothing (and a log line) when no such node is shown.
     std::optional<gx::Vec2> shownNodeCentre(std::string_view name) const;
-    // The current window's name (its kind) followed by its visible texts; nothing when no window is open.
+    // The name (its kind) of the window on top (HostPlay::currentWindow) followed by its visible texts; nothing
+    // when no window is open.
     std::optional<std::vector<std::string>> windowTexts() const;
-    // As shownNodeCentre, among the current window's nodes.
+    // As shownNodeCentre, among the nodes of the window on top.
     std::optional<gx::Vec2> windowButtonCentre(std::string_view name) const;
     HostPlay& play() { return play_; }
     // The lines logged and played since the last call, "log: " or "audio: " first, in the order they happened.

@@ -51,6 +51,9 @@ public:
     ParseManagerPlus* returnPrPlus() const { return get<ParseManagerPlus>(Slot::ParseManagerPlus); }
     void crParse(ParseManager* parse) { set(Slot::ParseManager, parse); }
     ParseManager* returnParse() const;
+    // The slot that returnParse reads, without its log line: for readers outside the game (the desktop
+    // host looks at it every frame), whose reads must not show up among the game's own lines.
+    ParseManager* peekParse() const { return get<ParseManager>(Slot::ParseManager); }
     void crSt(StatusManager* status) { set(Slot::StatusManager, status); }
     StatusManager* returnStatus() const { return get<StatusManager>(Slot::StatusManager); }
     void crAudioM(AudioManager* audio) { set(Slot::AudioManager, audio); }

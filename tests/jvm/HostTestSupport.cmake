@@ -82,8 +82,14 @@ endfunction()
 
 # The number of times `text` appears in the output.
 function(count_in_output var text)
+  count_in(count "${out}" "${text}")
+  set(${var} ${count} PARENT_SCOPE)
+endfunction()
+
+# The number of times `text` appears in `haystack`.
+function(count_in var haystack text)
   string(LENGTH "${text}" length)
-  set(rest "${out}")
+  set(rest "${haystack}")
   set(count 0)
   while(TRUE)
     string(FIND "${rest}" "${text}" at)
@@ -95,6 +101,30 @@ function(count_in_output var text)
     string(SUBSTRING "${rest}" ${after} -1 rest)
   endwhile()
   set(${var} ${count} PARENT_SCOPE)
+endfunction()
+
+# The lines of the output from the first line that holds `from` up to the line that holds the next `to`
+# (that line left out; to the end without one), so a test can look at what one player line led to.
+function(output_between var from to)
+  set(${var} "" PARENT_SCOPE)
+  string(FIND "${out}" "${from}" at)
+  if(at LESS 0)
+    return()
+  endif()
+  string(SUBSTRING "${out}" 0 ${at} before)
+  string(FIND "${before}" "\n" line_start REVERSE)
+  math(EXPR line_start "${line_start} + 1")
+  string(SUBSTRING "${out}" ${line_start} -1 rest)
+  math(EXPR skip "${at} - ${line_start} + 1")
+  string(SUBSTRING "${rest}" ${skip} -1 after)
+  string(FIND "${after}" "${to}" end)
+  if(NOT end LESS 0)
+    string(SUBSTRING "${after}" 0 ${end} until)
+    string(FIND "${until}" "\n" last_break REVERSE)
+    math(EXPR end "${skip} + ${last_break} + 1")
+    string(SUBSTRING "${rest}" 0 ${end} rest)
+  endif()
+  set(${var} "${rest}" PARENT_SCOPE)
 endfunction()
 
 # The simulated time of the first line that holds `text`; -1 when no line does.

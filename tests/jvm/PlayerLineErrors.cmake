@@ -52,6 +52,24 @@ foreach(case IN LISTS refused)
   expect_line("\nsession: balance 1000, level 1," "the summary follows the refusal")
 endforeach()
 
+# Mid-session, inside the machine: the free-spins-won window takes the taps, so the bet button cannot be
+# pressed; the script stops there, after the spins it played.
+write_fixture(script session.txt [=[
+open 4
+spins 2
+grid 1,2,3,4,5 66,1,66,2,66 7,7,7,7,7
+spin
+bet +
+spins 1
+]=])
+run_host_exiting(1 --offline --quiet --script ${script})
+expect_line("] host: ${script}:5: bet +: the window ScatterStart is open; answer it with ok or close first\n"
+  "a button behind a window is refused on its line")
+expect_no_line("play: spins 1\n" "the script stops at the refused line")
+if(NOT out MATCHES "\nsession: [^\n]*, spins 3 \\(0 free\\), [^\n]*, free-spin triggers 1,")
+  fail("the summary counts the three spins played before the refusal")
+endif()
+
 # A player at level 20 (the back-end's record) reaches machine 9's position, whose files are not shipped.
 write_fixture(script absent.txt [=[
 1.0 setUserSettingString("USER_DATA", "1000,20,0,0.0.0.0.0.0.0.0")

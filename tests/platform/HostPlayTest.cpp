@@ -3,17 +3,20 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "lobby/OknoManager.h"
 #include "machine/GameManager.h"
 #include "machine/KorobkaLoad.h"
 #include "machine/PodshetWin.h"
 #include "platform/Renderer.h"
 #include "rules/SaveType.h"
 #include "rules/ScriptedStart.h"
+#include "rules/SymbolCode.h"
 #include "shell/GameSingletons.h"
 #include "shell/GoldManager.h"
 #include "shell/HelloWorld.h"
@@ -73,6 +76,17 @@ protected:
         sm->returnParse()->setDataParse(static_cast<int>(gold->get_stavka()), sm->returnPodshet()->win,
                                         sm->returnLevelM()->getPlusExp(), SaveType::Spin);
     }
+    // A player's tap at a point of the view, delivered by the next frame.
+    void tapAt(const std::optional<gx::Vec2>& at) {
+        ASSERT_TRUE(at.has_value());
+        renderer->touch(gx::TouchPhase::Began, 0, at->x, at->y);
+        renderer->touch(gx::TouchPhase::Ended, 0, at->x, at->y);
+        renderer->renderFrame();
+    }
+    std::string windowKind() const {
+        const std::optional<std::vector<std::string>> texts = renderer->windowTexts();
+        return texts ? texts->front() : "none";
+    }
     Lines spinLines() {
         Lines spins;
         for (const std::string& line : renderer->drainEvents()) {
@@ -93,6 +107,19 @@ TEST_F(HostPlayTest, TheGameWaitsForThePlayerOnceTheLobbyAndThenTheMachineStand)
     EXPECT_FALSE(renderer->play().isIdle()) << "the machine builds itself half a second later";
     ASSERT_TRUE(runUntilIdle());
     EXPECT_NE(SM::shared()->returnKorobka()->bigWinLayer, nullptr);
+}
+
+// The host asks after every frame; its questions leave no line in the game's log.
+TEST_F(HostPlayTest, WatchingTheGameLogsNothing) {
+    ASSERT_TRUE(runUntilIdle());
+    renderer->drainEvents();
+    for (int frame = 0; frame < 60; ++frame) {
+        renderer->renderFrame();
+        EXPECT_TRUE(renderer->play().isIdle());
+        renderer->play().totals();
+        renderer->play().currentWindow();
+    }
+    EXPECT_EQ(renderer->drainEvents(), Lines{});
 }
 
 // The preset grid wins over the first run's scripted start; the report says what the save stored.
@@ -148,6 +175,52 @@ TEST_F(HostPlayTest, APresetNeedsAnOpenMachineAndItsSymbols) {
             EXPECT_EQ(error, std::to_string(c.code) + " is not a symbol of machine 1 (1 to 9, 33, 44, 55, 66 or 77)");
         }
     }
+}
+
+// The player opens the machine from the lobby: the lobby's machine start, after the lobby's checks.
+TEST_F(HostPlayTest, AnUnlockedMachineOpensFromTheLobby) {
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_EQ(renderer->play().openMachine(1), "machine 1 is locked until level 8 (the player is at level 1)");
+    EXPECT_EQ(renderer->play().openMachine(4), "");
+    EXPECT_EQ(SM::shared()->returnMenu(), nullptr) << "the lobby has left";
+    ASSERT_TRUE(runUntilIdle());
+    ASSERT_NE(SM::shared()->returnKorobka(), nullptr);
+    EXPECT_EQ(SM::shared()->returnKorobka()->machineNumber, 4);
+    EXPECT_EQ(renderer->play().openMachine(4), "the lobby is not on screen");
+}
+
+// SM's window slot is empty once a notice opened over another window has closed, and a later window takes
+// the slot even under a notice of a higher z-order; the host reads and answers the window the player sees,
+// the topmost on the root layer.
+TEST_F(HostPlayTest, TheWindowLinesFindTheWindowThePlayerSees) {
+    ASSERT_TRUE(runUntilIdle());
+    openMachine();
+    ASSERT_TRUE(runUntilIdle());
+    const Cells threeScatters{2, 5, 7, 3, 5, kScatterCode, 4, kScatterCode, 2, kScatterCode, 1, 3, 6, 1, 4};
+    ASSERT_EQ(renderer->play().presetNextSpin(threeScatters), "");
+    tapAt(renderer->shownNodeCentre("spin"));
+    ASSERT_TRUE(runUntilIdle());
+    ASSERT_EQ(windowKind(), "ScatterStart");
+    OknoManager* freeSpins = renderer->play().currentWindow();
+
+    OknoManager::create()->createNoConnect();
+    EXPECT_EQ(windowKind(), "NoConnect");
+    tapAt(renderer->windowButtonCentre("ok"));
+    EXPECT_EQ(SM::shared()->returnOkno(), nullptr);
+    EXPECT_EQ(renderer->play().currentWindow(), freeSpins);
+    EXPECT_TRUE(renderer->play().isIdle());
+
+    OknoManager::create()->createNoConnect();
+    OknoManager::create()->createSettings();
+    EXPECT_EQ(windowKind(), "NoConnect") << "z 62 stands over a later window of z 50";
+    tapAt(renderer->windowButtonCentre("ok"));
+    EXPECT_EQ(windowKind(), "Settings") << "the latest of two windows at z 50";
+    tapAt(renderer->windowButtonCentre("close"));
+
+    EXPECT_EQ(windowKind(), "ScatterStart");
+    tapAt(renderer->windowButtonCentre("ok"));
+    EXPECT_EQ(renderer->play().currentWindow(), nullptr);
+    EXPECT_FALSE(renderer->play().isIdle()) << "the first free spin runs";
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ record PlayerLine(int number, String text, Step step) {
 
     record Balance() implements Step {}
 
-    /** Taps the current window's button with this name. */
+    /** Taps the button with this name of the window on top. */
     record Answer(String button) implements Step {}
 
     record ShowWindow() implements Step {}

@@ -68,10 +68,13 @@ public final class SlotsRenderer {
      */
     public static native String nativeOpenMachine(int machine);
 
-    /** The current window's kind followed by its visible texts; null when no window is open. */
+    /**
+     * The kind of the window the player sees (the topmost on the root layer) followed by its visible texts; null
+     * when no window is open.
+     */
     public static native String[] nativeWindow();
 
-    /** As nativeShownNodeCentre, among the current window's nodes. */
+    /** As nativeShownNodeCentre, among the nodes of the window the player sees. */
     public static native float[] nativeWindowButtonCentre(String name);
 
     /**
