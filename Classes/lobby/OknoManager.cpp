@@ -876,7 +876,9 @@ void OknoManager::createBonusGameStart() {
     openKind(WindowKind::BonusGameStart);
     playSound("okno_bonus_game.wav");
     addPicture("txt_bonusgame.png", fb(0.5f, 0.89f), 1.0f, 53);
-    addText("\"" + machineText("name_bonus_game") + "\"", fb(0.5f, 0.81f), 1.0f / 1.5f, 54);
+    std::string title = "\"";
+    title.append(machineText("name_bonus_game")).append("\"");
+    addText(title, fb(0.5f, 0.81f), 1.0f / 1.5f, 54);
     const SlotsGame* slots = SM::shared()->returnSlots();
     const std::string symbol =
         slots && slots->symbolFrames ? slots->symbolFrames->at(std::to_string(kBonusCode)).asString() : "";

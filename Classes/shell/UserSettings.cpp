@@ -41,7 +41,8 @@ bool unreadableFileStays = false;
 bool keepUnreadableFile(const std::string& path) {
     gx::FileUtils& files = gx::FileUtils::instance();
     for (int copy = 0; copy < kMaxKeptUnreadableFiles; ++copy) {
-        const std::string aside = path + kUnreadableSuffix + (copy == 0 ? "" : "." + std::to_string(copy));
+        std::string aside = path + kUnreadableSuffix;
+        if (copy > 0) aside.append(".").append(std::to_string(copy));
         if (files.pathTaken(aside)) continue;
         if (!files.renameFile(path, aside)) break;
         gx::log("Settings file unreadable, kept as %s", aside.c_str());
