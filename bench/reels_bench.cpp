@@ -5,23 +5,16 @@
 // 1/60 s frame budget.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
+#include <cstdint>
 
 #include "FrameCounters.h"
+#include "LaunchedMachine.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
 #include "machine/EffectFreeSpinStar.h"
 #include "machine/KorobkaLoad.h"
 #include "machine/SlotsGame.h"
 #include "rules/SaveType.h"
-#include "shell/AppDelegate.h"
-#include "shell/GameSingletons.h"
 #include "shell/GoldManager.h"
-#include "shell/HelloWorld.h"
 #include "shell/ParseManager.h"
 #include "shell/SM.h"
 #include "shell/UserSettings.h"
@@ -33,53 +26,21 @@ using bench::kFrame;
 constexpr int kMachine = 7;
 constexpr int64_t kBankroll = int64_t{1} << 50;
 
-template <typename Done>
-void runFramesUntil(Done done, const char* what) {
-    gx::Director& director = gx::Director::instance();
-    for (int frame = 0; frame < 60 * 60 && !done(); ++frame) director.mainLoop(kFrame);
-    if (done()) return;
-    std::fprintf(stderr, "reels_bench: %s\n", what);
-    std::abort();
-}
+using bench::runFramesUntil;
 
-// A launched game in a folder of its own with machine 7 opened through the root layer.
+// Machine 7 launched and opened, with a bankroll that no benchmark spends.
 class OpenMachine {
 public:
-    OpenMachine() {
-        gx::Director& director = gx::Director::instance();
-        director.reset();
-        gx::setLogSink([](const std::string&) {});
-        std::string pattern = (std::filesystem::temp_directory_path() / "reels_bench_XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        dir_ = pattern + "/";
-        gx::FileUtils::instance().setWritableDirectory(dir_);
-        gx::FileUtils::instance().setPackageDirectory(SLOTS_ASSETS_DIR);
-        director.setView(gx::Size{1024.0f, 768.0f});
-        AppDelegate().applicationDidFinishLaunching();
-        SM* sm = SM::shared();
-        runFramesUntil([sm] { return sm->returnParse() && sm->returnParse()->isGameOpen(); },
-                       "the launch did not open the game");
+    OpenMachine() : launched_(kMachine) {
         UserSettings::shared()->setBoolForKey("USER_SETTING_1", false);
-        sm->korobkaNumber = kMachine;
-        sm->returnHello()->openKorobka();
-        korobka_ = sm->returnKorobka();
-        runFramesUntil([this] { return korobka_->bigWinLayer != nullptr; }, "the machine did not build itself");
-        sm->returnGoldM()->setGoldParse(kBankroll);
-    }
-    ~OpenMachine() {
-        gx::Director::instance().reset();
-        GameSingletons::purge();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-        gx::setLogSink(nullptr);
+        SM::shared()->returnGoldM()->setGoldParse(kBankroll);
     }
 
-    KorobkaLoad& scene() { return *korobka_; }
-    SlotsGame& slots() { return *korobka_->slots; }
+    KorobkaLoad& scene() { return launched_.scene(); }
+    SlotsGame& slots() { return *launched_.scene().slots; }
 
 private:
-    std::string dir_;
-    KorobkaLoad* korobka_ = nullptr;
+    bench::LaunchedMachine launched_;
 };
 
 void BM_SpinningReelsFrame(benchmark::State& state) {

@@ -20,24 +20,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
+#include "LaunchedMachine.h"
 #include "engine/Platform.h"
 #include "machine/GameManager.h"
 #include "machine/KorobkaLoad.h"
 #include "machine/PodshetWin.h"
 #include "machine/RandomSymbol.h"
-#include "shell/AppDelegate.h"
-#include "shell/GameSingletons.h"
 #include "shell/GoldManager.h"
-#include "shell/HelloWorld.h"
 #include "shell/LevelManager.h"
 #include "shell/ParseManager.h"
 #include "shell/SM.h"
@@ -73,58 +67,24 @@ private:
     uint32_t state_ = 2463534242u;
 };
 
-// Steps frames of 1/60 s until `done` holds; a game that does not get there within a minute of simulated
-// time is a broken build, and the benchmark stops.
-template <typename Done>
-void runFramesUntil(Done done, const char* what) {
-    gx::Director& director = gx::Director::instance();
-    for (int frame = 0; frame < 60 * 60 && !done(); ++frame) director.mainLoop(1.0 / 60.0);
-    if (done()) return;
-    std::fprintf(stderr, "spin_bench: %s\n", what);
-    std::abort();
-}
-
-// A game launched as the platform launches it on the game's own package, in a folder of its own (the first
-// run's factory configuration, the resident services, the save record read), with machine `number` opened
-// through the root layer: the machine builds itself from its description in the package.
+// A game launched on the game's own package with machine `number` open (bench::LaunchedMachine), scripted
+// start off, schedule from position 0, line bet 1 and a bankroll that no run spends.
 class SpinningGame {
 public:
-    explicit SpinningGame(int number) {
-        gx::Director& director = gx::Director::instance();
-        director.reset();
-        gx::setLogSink([](const std::string&) {});
-        std::string pattern = (std::filesystem::temp_directory_path() / "spin_bench_XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        dir_ = pattern + "/";
-        gx::FileUtils::instance().setWritableDirectory(dir_);
-        gx::FileUtils::instance().setPackageDirectory(SLOTS_ASSETS_DIR);
-        director.setView(gx::Size{1024.0f, 768.0f});
-        AppDelegate().applicationDidFinishLaunching();
+    explicit SpinningGame(int number) : launched_(number) {
         SM* sm = SM::shared();
-        runFramesUntil([sm] { return sm->returnParse() && sm->returnParse()->isGameOpen(); },
-                       "the launch did not open the game");
-        sm->korobkaNumber = number;
-        sm->returnHello()->openKorobka();
-        KorobkaLoad* korobka = sm->returnKorobka();
-        runFramesUntil([korobka] { return korobka->bigWinLayer != nullptr; }, "the machine did not build itself");
+        KorobkaLoad& korobka = launched_.scene();
         gold_ = sm->returnGoldM();
         level_ = sm->returnLevelM();
         parse_ = sm->returnParse();
-        game_ = korobka->evaluator;
-        generator_ = korobka->generator;
-        podshet_ = korobka->winCounter;
+        game_ = korobka.evaluator;
+        generator_ = korobka.generator;
+        podshet_ = korobka.winCounter;
         UserSettings* settings = UserSettings::shared();
         settings->setBoolForKey("USER_SETTING_1", false);
         settings->setIntegerForKey("USER_SETTING", 0);
         gold_->set_gold_stavla(1, false, false);
         gold_->setGoldParse(kBankroll);
-    }
-    ~SpinningGame() {
-        gx::Director::instance().reset();
-        GameSingletons::purge();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-        gx::setLogSink(nullptr);
     }
 
     // The schedule's flush after each spin does nothing.
@@ -142,7 +102,7 @@ public:
     int64_t stake() const { return gold_->get_stavka(); }
 
 private:
-    std::string dir_;
+    bench::LaunchedMachine launched_;
     GoldManager* gold_ = nullptr;
     LevelManager* level_ = nullptr;
     ParseManager* parse_ = nullptr;
