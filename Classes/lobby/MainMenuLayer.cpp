@@ -32,19 +32,6 @@ constexpr int kFillerZ = 4;
 constexpr float kLobbySheetDropDelay = 0.3f;
 constexpr float kMachineOpenDelay = 0.5f;
 
-struct WindowMetrics {
-    float w;
-    float h;
-    float s;
-    float sx;
-};
-
-WindowMetrics windowMetrics() {
-    SM* sm = SM::shared();
-    return WindowMetrics{static_cast<float>(sm->returnWinSizeWidth()), static_cast<float>(sm->returnWinSizeHeight()),
-                         sm->returnWinSize_o_size(), sm->returnWinSize_o_size_x()};
-}
-
 gx::LabelBMFont* zeroLabel(const char* font, gx::Vec2 anchor, float scale) {
     gx::LabelBMFont* label = gx::LabelBMFont::create("0", font);
     label->setAnchorPoint(anchor);
@@ -64,7 +51,7 @@ MainMenuLayer::~MainMenuLayer() { SM::forget(this); }
 
 void MainMenuLayer::initElementsMenu() {
     SM::shared()->giftFreeSpins = 0;
-    const WindowMetrics m = windowMetrics();
+    const SM::WindowMetrics m = SM::shared()->windowMetrics();
     addOptionsButton();
     gx::Sprite* expPlate = addPlate("Top_panel_exp.png", 0.69f * m.w, 4);
     gx::Sprite* goldPlate = addPlate("Top_panel_Gold.png", 0.467f * m.w, 6);
@@ -83,7 +70,7 @@ void MainMenuLayer::initElementsMenu() {
 }
 
 void MainMenuLayer::addOptionsButton() {
-    const WindowMetrics m = windowMetrics();
+    const SM::WindowMetrics m = SM::shared()->windowMetrics();
     const float textScaleX = m.s / m.sx;
     gx::MenuItemSprite* item = gx::MenuItemSprite::create(
         textButtonPicture("BTN_Sett_bg_1.png", "BTN_Setting_Txt_1.png", textScaleX),
@@ -99,7 +86,7 @@ void MainMenuLayer::addOptionsButton() {
 }
 
 gx::Sprite* MainMenuLayer::addPlate(const char* frame, float x, int zOrder) {
-    const WindowMetrics m = windowMetrics();
+    const SM::WindowMetrics m = SM::shared()->windowMetrics();
     gx::Sprite* plate = frameSprite(frame, gx::Vec2{0.5f, 1.0f});
     plate->setScale(m.s);
     plate->setPosition(x, m.h);
@@ -108,7 +95,7 @@ gx::Sprite* MainMenuLayer::addPlate(const char* frame, float x, int zOrder) {
 }
 
 void MainMenuLayer::addCornerDecorations() {
-    const WindowMetrics m = windowMetrics();
+    const SM::WindowMetrics m = SM::shared()->windowMetrics();
     struct Corner {
         bool vertical;
         gx::Vec2 anchor;
@@ -139,7 +126,7 @@ void MainMenuLayer::addCornerDecorations() {
 }
 
 void MainMenuLayer::addFillerStrip(float fromX, float toX) {
-    const WindowMetrics m = windowMetrics();
+    const SM::WindowMetrics m = SM::shared()->windowMetrics();
     gx::Sprite* strip = gx::Sprite::create("Top_panel_bg_1px.png");
     strip->setAnchorPoint(gx::Vec2{0.0f, 1.0f});
     strip->setScaleY(m.s);
@@ -150,7 +137,7 @@ void MainMenuLayer::addFillerStrip(float fromX, float toX) {
 }
 
 void MainMenuLayer::addShopButton(const gx::Sprite* moneyPlate) {
-    const WindowMetrics m = windowMetrics();
+    const SM::WindowMetrics m = SM::shared()->windowMetrics();
     gx::MenuItemSprite* item = gx::MenuItemSprite::create(
         frameSprite("BTN_Buy_bg_1.png", gx::Vec2{0.0f, 0.0f}), frameSprite("BTN_Buy_bg_2.png", gx::Vec2{0.0f, 0.0f}),
         [](gx::MenuItem*) {
@@ -164,7 +151,7 @@ void MainMenuLayer::addShopButton(const gx::Sprite* moneyPlate) {
 
 void MainMenuLayer::addProgress(const gx::Sprite* moneyPlate, const gx::Sprite* goldPlate,
                                 const gx::Sprite* expPlate) {
-    const WindowMetrics m = windowMetrics();
+    const SM::WindowMetrics m = SM::shared()->windowMetrics();
     const gx::Rect exp = expPlate->boundingBox();
     expBar = frameSprite("Bar_exp.png", gx::Vec2{0.5f, 0.5f});
     expBar->setPosition(expPlate->getPositionX() - 0.48f * exp.size.width,

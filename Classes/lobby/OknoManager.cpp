@@ -50,10 +50,6 @@ constexpr uint8_t kDimmerOpacity = 128;
 // The machine's music plays again every 14 s under this action tag on the machine scene.
 constexpr int kMachineMusicTag = 12345;
 
-void playSound(const char* name) {
-    if (AudioManager* audio = SM::shared()->returnAudio()) audio->playSound(name);
-}
-
 void switchGameInputOff() {
     if (HelloWorld* root = SM::shared()->returnHello()) root->offTouchGame();
 }
@@ -174,7 +170,7 @@ OknoManager::Handler OknoManager::handlerOf(CloseHandler close) {
 }
 
 void OknoManager::addDimmer() {
-    const EffectWindow m = effectWindow();
+    const SM::WindowMetrics m = effectWindow();
     gx::LayerColor* dimmer = gx::LayerColor::create(gx::Color4B{0, 0, 0, kDimmerOpacity}, m.w, m.h);
     addChild(dimmer, kDimmerZ);
 }
@@ -185,7 +181,7 @@ void OknoManager::buildFrame(int style, float rectLeft, float rectTop, float rec
     } else if (style == kWheelFrameStyle) {
         buildWheelFrame();
     } else if (style == kNoFrameStyle) {
-        const EffectWindow m = effectWindow();
+        const SM::WindowMetrics m = effectWindow();
         gx::Scale9Sprite* empty = gx::Scale9Sprite::create();
         empty->setAnchorPoint(gx::Vec2{0.5f, 0.5f});
         empty->setPosition(m.w / 2.0f, m.h / 2.0f);
@@ -199,7 +195,7 @@ void OknoManager::buildFrame(int style, float rectLeft, float rectTop, float rec
 
 void OknoManager::buildLampFrame(const LampFrameStyle& style) {
     constexpr float kInset = 80.0f;
-    const EffectWindow m = effectWindow();
+    const SM::WindowMetrics m = effectWindow();
     gx::Scale9Sprite* frame = gx::Scale9Sprite::createWithSpriteFrameName("ramka_tyanuchka.png");
     const gx::Size original = frame->getOriginalSize();
     frame->setCapInsets(gx::Rect{kInset, kInset, original.width - 2.0f * kInset, original.height - 2.0f * kInset});
@@ -236,7 +232,7 @@ void OknoManager::buildLampFrame(const LampFrameStyle& style) {
 
 void OknoManager::buildWheelFrame() {
     constexpr float kRubberInset = 100.0f;
-    const EffectWindow m = effectWindow();
+    const SM::WindowMetrics m = effectWindow();
     const gx::Vec2 centre{m.w / 2.0f, m.h / 2.0f};
     gx::Scale9Sprite* circle = gx::Scale9Sprite::createWithSpriteFrameName("BG_SpinCircle.png");
     circle->setAnchorPoint(gx::Vec2{0.5f, 0.5f});
@@ -257,7 +253,7 @@ void OknoManager::buildWheelFrame() {
 }
 
 void OknoManager::buildTiledFrame(float rectLeft, float rectTop, float rectRight, float rectBottom) {
-    const EffectWindow m = effectWindow();
+    const SM::WindowMetrics m = effectWindow();
     const float left = m.w / 2.0f - rectLeft * m.h;
     const float right = m.w / 2.0f + rectRight * m.h;
     const float top = rectTop * m.h;
@@ -306,7 +302,7 @@ void OknoManager::buildTiledFrame(float rectLeft, float rectTop, float rectRight
 }
 
 void OknoManager::addCloseButton(int style, Handler handler, int priority) {
-    const EffectWindow m = effectWindow();
+    const SM::WindowMetrics m = effectWindow();
     gx::MenuItemImage* item = gx::MenuItemImage::create("BTN_Close_normal.png", "BTN_Close_active.png",
                                                         [this, handler](gx::MenuItem*) {
                                                             if (!closing) (this->*handler)();
@@ -336,8 +332,8 @@ void OknoManager::addCloseButton(int style, Handler handler, int priority) {
 
 gx::Rect OknoManager::frameBox() const {
     if (frameNode) return frameNode->boundingBox();
-    const EffectWindow m = effectWindow();
-    return gx::Rect{0.0f, 0.0f, static_cast<float>(m.w), static_cast<float>(m.h)};
+    const SM::WindowMetrics m = effectWindow();
+    return gx::Rect{0.0f, 0.0f, m.w, m.h};
 }
 
 gx::Vec2 OknoManager::fb(float fx, float fy) const {
@@ -353,7 +349,7 @@ void OknoManager::closeOkno() {
     closing = true;
     // Held until the close is done: the removals below may drop the last other reference.
     const gx::RefPtr<OknoManager> keepAlive(this);
-    playSound(kCloseSound);
+    AudioManager::play(kCloseSound);
     removeAllChildrenWithCleanup(true);
     removeFromParentAndCleanup(true);
     setTouchEnabled(false);
@@ -436,7 +432,7 @@ void OknoManager::addStarBurst(gx::Vec2 at, int z, float lifeFactor) {
 
 void OknoManager::createSettings() {
     openKind(WindowKind::Settings);
-    playSound(kSettingsSound);
+    AudioManager::play(kSettingsSound);
     addText("OPTIONS", fb(0.5f, 0.92f), 1.0f / 1.5f, 52);
     switchSounds = addSwitch(OptionSwitch::Sounds);
     switchVoice = addSwitch(OptionSwitch::Voice);
@@ -510,7 +506,7 @@ void OknoManager::storeSwitch(OptionSwitch which, bool on) const {
 
 void OknoManager::flipOptionSwitch(OptionSwitch which) {
     // The click plays under the switch as it was: turning sounds on is silent.
-    playSound(kSettingsSound);
+    AudioManager::play(kSettingsSound);
     const SwitchFlip flip = flipSwitch(which, switchIsOn(which));
     storeSwitch(which, flip.nowOn);
     if (gx::MenuItemImage* item = switchItem(which)) {
@@ -781,8 +777,8 @@ constexpr float kGrowTime = 0.4f;
 
 // The point (fx, fy) of the window.
 gx::Vec2 windowPoint(float fx, float fy) {
-    const EffectWindow m = effectWindow();
-    return gx::Vec2{fx * static_cast<float>(m.w), fy * static_cast<float>(m.h)};
+    const SM::WindowMetrics m = effectWindow();
+    return gx::Vec2{fx * m.w, fy * m.h};
 }
 
 std::string machineText(const char* key) {
@@ -804,7 +800,7 @@ gx::Sprite* OknoManager::addGrowingPicture(const std::string& frame, gx::Vec2 at
 
 void OknoManager::createScatterStart(int count) {
     openKind(WindowKind::ScatterStart);
-    playSound(kFreeSpinSound);
+    AudioManager::play(kFreeSpinSound);
     if (AudioManager* audio = SM::shared()->returnAudio()) audio->playVoice("okno_free_spin_voice.wav");
     const float s = effectWindow().s;
     const gx::Vec2 centre = windowPoint(0.5f, 0.5f);
@@ -844,7 +840,7 @@ void OknoManager::closeScatterStart() {
 
 void OknoManager::createScatterWin(gx::Sprite* scatter, int64_t win) {
     openKind(WindowKind::ScatterWin);
-    playSound(kFreeSpinSound);
+    AudioManager::play(kFreeSpinSound);
     const SlotsGame* slots = SM::shared()->returnSlots();
     addPicture("HeadShareYouLuck.png", fb(0.5f, 0.9f), 1.0f, 53);
     addText(std::to_string(slots ? slots->seriesFreeSpins : 0) + " Free spins completed!", fb(0.5f, 0.82f),
@@ -874,7 +870,7 @@ void OknoManager::closeOknoWinScatterShare2() {
 
 void OknoManager::createBonusGameStart() {
     openKind(WindowKind::BonusGameStart);
-    playSound("okno_bonus_game.wav");
+    AudioManager::play("okno_bonus_game.wav");
     addPicture("txt_bonusgame.png", fb(0.5f, 0.89f), 1.0f, 53);
     std::string title = "\"";
     title.append(machineText("name_bonus_game")).append("\"");
@@ -916,7 +912,7 @@ void OknoManager::closeOknoWinBonus() {
 
 void OknoManager::createLevelUp(int level) {
     EffectStarsMenu::createStarsMenu(this, kStarsZ, 1);
-    playSound("okno_level_complited.wav");
+    AudioManager::play("okno_level_complited.wav");
     openKind(WindowKind::LevelUp);
     addPicture("Text_Level_up.png", fb(0.5f, 0.86f), 1.0f, 53);
     gx::Sprite* chip = addPicture("LU_Circle_1.png", fb(0.5f, 0.6f), 1.0f, 54);
@@ -940,7 +936,7 @@ void OknoManager::createLevelUp(int level) {
 // goes on.
 void OknoManager::closeOknoLevelUp() {
     if (closing) return;
-    playSound(kCloseSound);
+    AudioManager::play(kCloseSound);
     removeWindow();
     SM* sm = SM::shared();
     const ParseManagerPlus* parsed = sm->returnPrPlus();

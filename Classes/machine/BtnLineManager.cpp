@@ -64,7 +64,7 @@ gx::MenuItemSprite* BtnLineManager::addMarker(KorobkaLoad* scene, int line, cons
 
 void BtnLineManager::btn_line(gx::MenuItem* item) {
     if (!enabled || spinRuns()) return;
-    if (AudioManager* audio = SM::shared()->returnAudio()) audio->playSound(kSelectSound);
+    AudioManager::play(kSelectSound);
     if (GameManager* evaluator = SM::shared()->returnGM()) {
         evaluator->set_line_kol(item->getTag() - kMarkerTagBase, true);
     }

@@ -8,13 +8,13 @@ namespace {
 
 // A word that waits off the window's right side, slides in to `x` and fades in meanwhile.
 void slideIn(gx::Node* parent, const char* frame, float x, float y, double moveAfter, double fadeAfter) {
-    const EffectWindow window = effectWindow();
-    const float h = static_cast<float>(window.h);
-    const gx::Vec2 start{static_cast<float>(window.w) / 2 + 1.2f * h, y * h};
+    const SM::WindowMetrics window = effectWindow();
+    const float h = window.h;
+    const gx::Vec2 start{window.w / 2 + 1.2f * h, y * h};
     gx::Sprite* word = addFramePiece(parent, frame, 2, start, window.s);
     if (!word) return;
     word->runAction(gx::Sequence::create(gx::DelayTime::create(moveAfter),
-                                         gx::MoveTo::create(0.5, gx::Vec2{static_cast<float>(window.w) / 2 + x * h,
+                                         gx::MoveTo::create(0.5, gx::Vec2{window.w / 2 + x * h,
                                                                           y * h})));
     word->runAction(gx::Sequence::create(gx::DelayTime::create(fadeAfter), gx::FadeIn::create(0.4)));
 }
@@ -22,9 +22,9 @@ void slideIn(gx::Node* parent, const char* frame, float x, float y, double moveA
 }  // namespace
 
 void Effect5King::create5King(gx::Node* parent) {
-    const EffectWindow window = effectWindow();
-    const float h = static_cast<float>(window.h);
-    const gx::Vec2 five{static_cast<float>(window.w) / 2 - 0.26f * h, 0.5f * h};
+    const SM::WindowMetrics window = effectWindow();
+    const float h = window.h;
+    const gx::Vec2 five{window.w / 2 - 0.26f * h, 0.5f * h};
     if (gx::Sprite* number = addFramePiece(parent, "Slots_5king_5.png", 3, five, window.s / 2)) {
         number->runAction(gx::ScaleTo::create(0.5, window.s));
         number->runAction(gx::FadeIn::create(0.5));

@@ -13,10 +13,10 @@ constexpr int kLightZ = 1;
 void EffectBigWin::createBigWin(gx::Node* parent) { createTitleBanner(parent, "Slots_bigwin_big.png"); }
 
 void EffectBigWin::createTitleBanner(gx::Node* parent, const std::string& titleFrame) {
-    const EffectWindow window = effectWindow();
-    const float middle = static_cast<float>(window.w) / 2;
-    const gx::Vec2 above{middle, 1.1f * static_cast<float>(window.h)};
-    const gx::Vec2 line{middle, 0.49f * static_cast<float>(window.h)};
+    const SM::WindowMetrics window = effectWindow();
+    const float middle = window.w / 2;
+    const gx::Vec2 above{middle, 1.1f * window.h};
+    const gx::Vec2 line{middle, 0.49f * window.h};
     if (gx::Sprite* title = addFramePiece(parent, titleFrame, kTextZ, above, window.s)) {
         title->setAnchorPoint(gx::Vec2{0.5f, 0.0f});
         title->setOpacity(0);
@@ -33,8 +33,8 @@ void EffectBigWin::createTitleBanner(gx::Node* parent, const std::string& titleF
 }
 
 void EffectBigWin::addLight(gx::Node* parent) {
-    const EffectWindow window = effectWindow();
-    const gx::Vec2 centre{static_cast<float>(window.w) / 2, 0.5f * static_cast<float>(window.h)};
+    const SM::WindowMetrics window = effectWindow();
+    const gx::Vec2 centre{window.w / 2, 0.5f * window.h};
     gx::Sprite* light = addFramePiece(parent, "mega_win_light.png", kLightZ, centre, window.s);
     if (!light) return;
     light->runAction(gx::ScaleTo::create(0.3, 2 * window.s));

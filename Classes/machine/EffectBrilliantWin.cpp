@@ -38,9 +38,9 @@ void addSparkles(gx::Sprite* title, float s) {
 }  // namespace
 
 void EffectBrilliantWin::createBrilliantWin(gx::Node* parent) {
-    const EffectWindow window = effectWindow();
-    const float middle = static_cast<float>(window.w) / 2;
-    const float h = static_cast<float>(window.h);
+    const SM::WindowMetrics window = effectWindow();
+    const float middle = window.w / 2;
+    const float h = window.h;
     if (gx::Sprite* gems = addFramePiece(parent, "mega_win.png", 4, gx::Vec2{middle, 0.44f * h}, window.s / 2)) {
         gems->runAction(gx::ScaleTo::create(0.5, window.s));
     }

@@ -87,7 +87,7 @@ bool EffectCollectCoinWin::init(int64_t amountToCount, bool fadeOut) {
 }
 
 void EffectCollectCoinWin::update_gold() {
-    if (AudioManager* audio = SM::shared()->returnAudio()) audio->playSound("wins_schetchik_viigriha1.wav");
+    AudioManager::play("wins_schetchik_viigriha1.wav");
     ++ticksDone;
     label->setString(std::to_string(winCounterValue(amount, ticksDone, ticksTotal)));
     if (ticksDone == ticksTotal) end_update_gold();

@@ -17,12 +17,13 @@ void EffectDownGems::createEffectDownGems(gx::Node* parent, int z) {
 
 void EffectDownGems::createFountain(gx::Node* parent, int z, const std::string& frame,
                                     std::span<const std::string> animations) {
-    const EffectWindow window = effectWindow();
+    const SM::WindowMetrics window = effectWindow();
     const Draw draw = cosmeticDraw();
     for (int i = 0; i < kPieces; ++i) {
         gx::Sprite* piece = framePiece(frame);
         if (!piece) return;
-        const FountainThrow fly = fountainThrow(i, window.w, window.h, window.s, static_cast<int>(animations.size()), draw);
+        const FountainThrow fly = fountainThrow(i, static_cast<int>(window.w), static_cast<int>(window.h), window.s,
+                                                static_cast<int>(animations.size()), draw);
         piece->setScale(fly.startScale);
         parent->addChild(piece, z);
         piece->setPosition(toVec(fly.start));

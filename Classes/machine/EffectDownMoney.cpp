@@ -5,12 +5,12 @@
 #include "rules/CelebrationPaths.h"
 
 void EffectDownMoney::createEffectDownMoney(gx::Node* parent, int z) {
-    const EffectWindow window = effectWindow();
+    const SM::WindowMetrics window = effectWindow();
     const Draw draw = cosmeticDraw();
     for (int i = 0; i < kCoins; ++i) {
         gx::Sprite* coin = framePiece("1_coin_1.png");
         if (!coin) return;
-        const PieceFlight drop = coinDrop(i, window.w, window.h, draw);
+        const PieceFlight drop = coinDrop(i, static_cast<int>(window.w), static_cast<int>(window.h), draw);
         coin->setScale(window.s);
         parent->addChild(coin, z);
         coin->setPosition(toVec(drop.start));

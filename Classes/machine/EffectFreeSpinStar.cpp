@@ -34,12 +34,12 @@ void EffectFreeSpinStar::createFreeSpinStar(KorobkaLoad* scene) {
         gx::log("EffectFreeSpinStar: no Loader, so no reel layout; the star curtain is not shown");
         return;
     }
-    const EffectWindow window = effectWindow();
+    const SM::WindowMetrics window = effectWindow();
     const gx::Value& machine = loader->getSettingsDictionary().at(std::to_string(scene->machineNumber));
     gx::Node* curtain = gx::Node::create();
     scene->addChild(curtain, kZ, kTag);
-    for (const CurtainStar& place :
-         starCurtain(scene->machineNumber, reelOffsets(machine, window.s), window.w, window.h, window.s)) {
+    for (const CurtainStar& place : starCurtain(scene->machineNumber, reelOffsets(machine, window.s),
+                                                static_cast<int>(window.w), static_cast<int>(window.h), window.s)) {
         gx::Sprite* star = addFramePiece(curtain, "Star_free_spins.png", 1, gx::Vec2{place.x, place.y}, window.s);
         if (!star) return;
         star->setOpacity(0);

@@ -55,11 +55,6 @@ void turnForever(gx::Node* node, float degrees, float period) {
     node->runAction(gx::RepeatForever::create(gx::RotateBy::create(period, degrees)));
 }
 
-EffectWindow effectWindow() {
-    const SM* sm = SM::shared();
-    return EffectWindow{sm->returnWinSizeWidth(), sm->returnWinSizeHeight(), sm->returnWinSize_o_size()};
-}
-
 Draw cosmeticDraw() {
     return [] { return gx::platform().arc4randomCosmetic(); };
 }

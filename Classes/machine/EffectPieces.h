@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 #include "rules/CelebrationPaths.h"
 #include "rules/Draw.h"
+#include "shell/SM.h"
 
 // Shared pieces of the reel cells' highlights and the visual effects.
 
@@ -34,12 +35,7 @@ std::span<const std::string> coinAnimations();
 void turnForever(gx::Node* node, float degrees, float period);
 
 // The window's width and height in whole pixels and the global scale, as the effects lay out by them.
-struct EffectWindow {
-    int w = 0;
-    int h = 0;
-    float s = 1.0f;
-};
-EffectWindow effectWindow();
+inline SM::WindowMetrics effectWindow() { return SM::shared()->windowMetrics(); }
 
 // The platform's cosmetic stream: decorations never shift the outcome's draws.
 Draw cosmeticDraw();

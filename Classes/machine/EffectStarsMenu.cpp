@@ -46,9 +46,9 @@ void EffectStarsMenu::createStarsMenu(gx::Node* parent, int z, int type) {
     }
     const std::span<const StarPlace> stars = type == 1 ? std::span<const StarPlace>(kYellowStars)
                                                        : std::span<const StarPlace>(kColouredStars);
-    const EffectWindow window = effectWindow();
-    const float w = static_cast<float>(window.w);
-    const float h = static_cast<float>(window.h);
+    const SM::WindowMetrics window = effectWindow();
+    const float w = window.w;
+    const float h = window.h;
     const float s = window.s;
     const Draw draw = cosmeticDraw();
     for (const StarPlace& place : stars) {

@@ -84,22 +84,7 @@ constexpr float kLowerCaptionShare = 0.055f;
 
 AudioManager* audio() { return SM::shared()->returnAudio(); }
 
-void playSound(const char* name) {
-    if (AudioManager* sound = audio()) sound->playSound(name);
-}
-
-struct Window {
-    float w;
-    float h;
-    float s;
-    float sx;
-};
-
-Window window() {
-    const SM* sm = SM::shared();
-    return Window{static_cast<float>(sm->returnWinSizeWidth()), static_cast<float>(sm->returnWinSizeHeight()),
-                  sm->returnWinSize_o_size(), sm->returnWinSize_o_size_x()};
-}
+SM::WindowMetrics window() { return SM::shared()->windowMetrics(); }
 
 gx::LabelBMFont* label(const std::string& text, const char* font, gx::Vec2 anchor, float scale) {
     gx::LabelBMFont* made = gx::LabelBMFont::create(text, font);
@@ -252,7 +237,7 @@ void KorobkaLoad::readTexts() {
 }
 
 KorobkaLoad::TopBar KorobkaLoad::addTopBar() {
-    const Window m = window();
+    const SM::WindowMetrics m = window();
     auto panel = [this, &m](const char* frame, float share, int z) {
         gx::Sprite* sprite = frameSprite(frame, gx::Vec2{0.5f, 1.0f});
         sprite->setScale(m.s);
@@ -269,7 +254,7 @@ KorobkaLoad::TopBar KorobkaLoad::addTopBar() {
 
 // Hidden above its place until a free-spin series slides it in.
 void KorobkaLoad::addFreeSpinPanel() {
-    const Window m = window();
+    const SM::WindowMetrics m = window();
     freeSpinPanel = frameSprite("scatter_panel.png", gx::Vec2{0.5f, 0.5f});
     freeSpinPanel->setPosition(static_cast<float>(SM::shared()->returnWinSizeWidth() / 2),
                                kPanelHeightShare * m.h + freeSpinPanel->getContentSize().height);
@@ -280,7 +265,7 @@ void KorobkaLoad::addFreeSpinPanel() {
 
 // The filler picture is one pixel wide and comes from its own file.
 void KorobkaLoad::addFillers(const TopBar& bar) {
-    const Window m = window();
+    const SM::WindowMetrics m = window();
     for (const FillerStrip& strip :
          topBarFillers(m.w, extentOf(bar.money), extentOf(bar.level), extentOf(bar.experience))) {
         gx::Sprite* filler = gx::Sprite::create("Top_panel_bg_1px.png");
@@ -294,7 +279,7 @@ void KorobkaLoad::addFillers(const TopBar& bar) {
 
 // One pixel wide too, stretched over the window's width without smoothing.
 void KorobkaLoad::addBottomPanel() {
-    const Window m = window();
+    const SM::WindowMetrics m = window();
     gx::Sprite* panel = gx::Sprite::create("Down_Panel.png");
     if (gx::Texture2D* texture = panel->getTexture()) texture->setAliasTexParameters();
     panel->setAnchorPoint(gx::Vec2{0.0f, 0.0f});
@@ -305,7 +290,7 @@ void KorobkaLoad::addBottomPanel() {
 }
 
 void KorobkaLoad::addExpBar(const TopBar& bar) {
-    const Window m = window();
+    const SM::WindowMetrics m = window();
     const gx::Rect panel = bar.experience->boundingBox();
     expBar = frameSprite("Bar_exp.png", gx::Vec2{0.5f, 0.5f});
     expBar->setPosition(bar.experience->getPositionX() - 0.48f * panel.size.width,
@@ -315,7 +300,7 @@ void KorobkaLoad::addExpBar(const TopBar& bar) {
 }
 
 gx::Sprite* KorobkaLoad::addBackground() {
-    const Window m = window();
+    const SM::WindowMetrics m = window();
     gx::Sprite* background = frameSprite(requiredEntry("name_fon").asString(), gx::Vec2{0.5f, 0.45f});
     background->setPosition(m.w / 2.0f, 0.505f * m.h);
     background->setScale(m.s);
@@ -325,7 +310,7 @@ gx::Sprite* KorobkaLoad::addBackground() {
 
 // Both covers are optional.
 void KorobkaLoad::addCovers(const gx::Sprite* background) {
-    const Window m = window();
+    const SM::WindowMetrics m = window();
     const gx::Rect box = background->boundingBox();
     struct Cover {
         const char* key;
@@ -344,7 +329,7 @@ void KorobkaLoad::addCovers(const gx::Sprite* background) {
 }
 
 void KorobkaLoad::addShopButton(const TopBar& bar) {
-    const Window m = window();
+    const SM::WindowMetrics m = window();
     shopItem = buttonItem(frameSprite("BTN_Buy_bg_1.png", gx::Vec2{0.0f, 0.0f}),
                           frameSprite("BTN_Buy_bg_2.png", gx::Vec2{0.0f, 0.0f}), node_names::kShop,
                           [this] { openMagazin(); });
@@ -385,7 +370,7 @@ void KorobkaLoad::addFreeSpinLabels() {
 }
 
 void KorobkaLoad::addProgressLabels(const TopBar& bar) {
-    const Window m = window();
+    const SM::WindowMetrics m = window();
     const gx::Rect level = bar.level->boundingBox();
     levelLabel = label("0", kLevelFont, gx::Vec2{0.5f, 0.6f}, 0.7f * m.s);
     levelLabel->setPosition(level.getMinX() + level.size.width / 2.0f, expBar->getPositionY());
@@ -406,7 +391,7 @@ void KorobkaLoad::addProgressLabels(const TopBar& bar) {
 }
 
 void KorobkaLoad::addSpinButton() {
-    const Window m = window();
+    const SM::WindowMetrics m = window();
     auto picture = [&m](const char* background, const char* text) {
         gx::Sprite* made = textButtonPicture(background, text);
         made->setAnchorPoint(gx::Vec2{1.0f, 0.0f});
@@ -423,7 +408,7 @@ void KorobkaLoad::addSpinButton() {
 }
 
 void KorobkaLoad::addDoubleButton() {
-    const Window m = window();
+    const SM::WindowMetrics m = window();
     doubleItem = buttonItem(textButtonPicture("Duble_panel_btn_normal.png", "Duble_txt_normal.png"),
                             textButtonPicture("Duble_panel_btn_active.png", "Duble_txt_active.png"),
                             node_names::kDouble, [this] { StartGameDouble(); });
@@ -449,7 +434,7 @@ void KorobkaLoad::addDoubleButton() {
 }
 
 void KorobkaLoad::addMaxLinesButton() {
-    const Window m = window();
+    const SM::WindowMetrics m = window();
     maxLinesItem = buttonItem(textButtonPicture("BTN_MaxLines_bg_1.png", "BTN_MaxLine_Txt_1.png"),
                               textButtonPicture("BTN_MaxLines_bg_2.png", "BTN_MaxLine_Txt_2.png"),
                               node_names::kMaxLines, [this] { StartGameInputMaxLine(); });
@@ -462,7 +447,7 @@ void KorobkaLoad::addMaxLinesButton() {
 
 // The backgrounds stretch with the window's width; the texts keep their proportions.
 void KorobkaLoad::addTopButtons() {
-    const Window m = window();
+    const SM::WindowMetrics m = window();
     const float textScaleX = textScaleInStretch(m.s, m.sx);
     auto button = [this, &m, textScaleX](const char* background1, const char* text1, const char* background2,
                                          const char* text2, float share, const char* name,
@@ -488,7 +473,7 @@ void KorobkaLoad::addTopButtons() {
 
 // Lines minus and plus, then bet minus and plus, in the room between the maximum-lines and double-up buttons.
 void KorobkaLoad::addSmallButtons() {
-    const Window m = window();
+    const SM::WindowMetrics m = window();
     const float pictureWidth = gx::Sprite::createWithSpriteFrameName("Btn_s_bg_1.png")->getContentSize().width;
     const auto row = smallButtonRow(maxLinesItem->boundingBox().getMaxX(), doubleItem->boundingBox().getMinX(), m.w,
                                     pictureWidth, m.s);
@@ -526,7 +511,7 @@ void KorobkaLoad::addSmallButtons() {
 
 // Each value sits left of its divider, its caption on the divider's left.
 void KorobkaLoad::addBottomCaptions() {
-    const Window m = window();
+    const SM::WindowMetrics m = window();
     const gx::Rect linesMinus = linesMinusItem->boundingBox();
     const gx::Rect linesPlus = linesPlusItem->boundingBox();
     const gx::Rect betMinus = betMinusItem->boundingBox();
@@ -607,27 +592,27 @@ bool KorobkaLoad::onTouchBegan(gx::Touch* /*touch*/) {
 
 void KorobkaLoad::set_stavka_plus() {
     if (slots->busy) return;
-    playSound(kBetSound);
+    AudioManager::play(kBetSound);
     paylines->stopStartVisibleLine();
     if (GoldManager* gold = SM::shared()->returnGoldM()) gold->set_gold_stavla(1, true, false);
 }
 
 void KorobkaLoad::set_stavka_minus() {
     if (slots->busy) return;
-    playSound(kBetSound);
+    AudioManager::play(kBetSound);
     paylines->stopStartVisibleLine();
     if (GoldManager* gold = SM::shared()->returnGoldM()) gold->set_gold_stavla(-1, true, false);
 }
 
 void KorobkaLoad::set_line_kol_plus() {
     if (slots->busy) return;
-    playSound(kBetSound);
+    AudioManager::play(kBetSound);
     evaluator->set_line_kol(1, false);
 }
 
 void KorobkaLoad::set_line_kol_minus() {
     if (slots->busy) return;
-    playSound(kBetSound);
+    AudioManager::play(kBetSound);
     evaluator->set_line_kol(-1, false);
 }
 
@@ -642,14 +627,14 @@ void KorobkaLoad::StartGameInputMaxLine() {
 // button only sounds.
 void KorobkaLoad::StartGameDouble() {
     if (slots->busy || winCounter->win <= 0) return;
-    playSound("btn_duble.wav");
+    AudioManager::play("btn_duble.wav");
 }
 
 // The pay-table screen (PlayTableManager::OpenPlayTable, with the machine's input off) opens here once it is
 // built; until then the button only sounds.
 void KorobkaLoad::openPlayTable() {
     if (slots->busy) return;
-    playSound("pay_table_open.wav");
+    AudioManager::play("pay_table_open.wav");
 }
 
 void KorobkaLoad::openMagazin() {
@@ -667,7 +652,7 @@ void KorobkaLoad::ExitLobby() {
     const LobbyButtonEffect effect =
         lobbyButtonEffect(slots->busy, bonusRunning, evaluator->freeSpinsLeft, panelShown);
     if (effect == LobbyButtonEffect::Ignored) return;
-    playSound("Menu_btn_lobby.wav");
+    AudioManager::play("Menu_btn_lobby.wav");
     if (effect == LobbyButtonEffect::Leave) leaveMachine();
     if (effect == LobbyButtonEffect::AskToQuit) {
         if (OknoManager* window = OknoManager::create()) window->createExitScatter();
@@ -731,7 +716,7 @@ bool KorobkaLoad::takeStake() {
 
 void KorobkaLoad::StartGameInput() {
     if (slots->busy) return;
-    if (AudioManager* sound = audio()) sound->playSound(machineName + "_spin.wav");
+    AudioManager::play(machineName + "_spin.wav");
     if (takeStake()) playSpin();
 }
 

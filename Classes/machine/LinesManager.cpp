@@ -135,7 +135,7 @@ void LinesManager::otobLines2() {
         }
         const LineWinSound sound = lineWinSound(group_, soundIndex);
         soundIndex = sound.nextIndex;
-        playSound(sound.name);
+        AudioManager::play(sound.name);
         runAction(after(kLineSeconds, [this] {
             stopStartVisibleLine();
             otobLines2();
@@ -226,7 +226,7 @@ std::vector<SymbolSlots*> LinesManager::runCells(int length, int line, bool from
 }
 
 void LinesManager::Anim_Symbol_Scatter() {
-    playSound(machineName_ + "_scatter.wav");
+    AudioManager::play(machineName_ + "_scatter.wav");
     animateMarkedCells();
 }
 
@@ -237,7 +237,7 @@ void LinesManager::Anim_Symbol_Bonus() {
 
 void LinesManager::AnimSymbol_Bonus_Sound() {
     const std::string melody = bonusMelody(machineNumber_);
-    if (!melody.empty()) playSound(melody);
+    if (!melody.empty()) AudioManager::play(melody);
 }
 
 // The evaluator marks the scatter and bonus cells of the grid by row and reel, the cells themselves.
@@ -288,6 +288,3 @@ void LinesManager::handBack() {
     if (slots) slots->stopGameEffect();
 }
 
-void LinesManager::playSound(const std::string& name) const {
-    if (AudioManager* audio = SM::shared()->returnAudio()) audio->playSound(name);
-}

@@ -93,7 +93,6 @@ private:
     bool busy() const;
     // The show is over: the end-of-spin sequence goes on.
     void handBack();
-    void playSound(const std::string& name) const;
 
     int machineNumber_ = 0;
     std::string machineName_;

@@ -39,10 +39,6 @@ constexpr float kMusicAfterIdle = 1.5f;
 
 AudioManager* audio() { return SM::shared()->returnAudio(); }
 
-void playSound(const std::string& name, bool loop) {
-    if (AudioManager* sound = audio()) sound->playSound(name, loop);
-}
-
 void stopAllSounds() {
     if (AudioManager* sound = audio()) sound->stopEffect();
 }
@@ -175,7 +171,7 @@ void SlotsGame::bumSymbolBegin() {
 void SlotsGame::startGameBegin() { spinning = true; }
 
 void SlotsGame::playSpinLoop() const {
-    playSound(group_.anticipatesScatters ? "Slots_spin_2.wav" : "Slots_spin.wav", true);
+    AudioManager::play(group_.anticipatesScatters ? "Slots_spin_2.wav" : "Slots_spin.wav", true);
 }
 
 // ---- The frame step ----
@@ -275,7 +271,7 @@ void SlotsGame::delayStartGameEnd() {
 
 void SlotsGame::docrutkaDelaySound() {
     stopAllSounds();
-    playSound("Slots_docrutka_1.wav", true);
+    AudioManager::play("Slots_docrutka_1.wav", true);
 }
 
 void SlotsGame::docrutkaDelaySound2() {
@@ -338,15 +334,15 @@ void SlotsGame::bumSymbolEnd(int reel) {
 
 void SlotsGame::playLandingSound(int reel) const {
     if (!group_.anticipatesScatters) {
-        playSound("Slots_baraban.wav", false);
+        AudioManager::play("Slots_baraban.wav", false);
         return;
     }
-    playSound("Slots_baraban_2.wav", false);
+    AudioManager::play("Slots_baraban_2.wav", false);
     const auto& cells = landedSprites[static_cast<size_t>(reel)];
     const bool scatter = std::any_of(cells.begin(), cells.begin() + rows,
                                      [](const SymbolSlots* cell) { return cell && cell->code == kScatterCode; });
     if (!scatter) return;
-    if (KorobkaLoad* scene = machineScene()) playSound(scene->machineName + "_baraban_symbol_bonus.wav", false);
+    if (KorobkaLoad* scene = machineScene()) AudioManager::play(scene->machineName + "_baraban_symbol_bonus.wav", false);
 }
 
 // ---- The end of the spin ----

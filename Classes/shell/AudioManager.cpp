@@ -118,6 +118,10 @@ void AudioManager::preloadBack(const std::string& name) {
     if (!path.empty()) audio().preloadBackgroundMusic(path);
 }
 
+void AudioManager::play(const std::string& name, bool loop) {
+    if (AudioManager* audio = SM::shared()->returnAudio()) audio->playSound(name, loop);
+}
+
 void AudioManager::playSound(const std::string& name) {
     audio().setEffectsVolume(1.0f);
     playSound(name, false);

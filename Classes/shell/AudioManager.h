@@ -28,6 +28,8 @@ public:
     // Music preload. Outside the common preload the first two tracks become the machine's first and second.
     void preloadBack(const std::string& name);
 
+    // playSound on the resident audio manager, when the game has one yet (it is made 2.9 s into the launch).
+    static void play(const std::string& name, bool loop = false);
     // Restores the effects volume to full, then plays the effect once when sounds are on.
     void playSound(const std::string& name);
     void playSound(const std::string& name, bool loop);

@@ -24,17 +24,7 @@ constexpr std::array<gx::Vec2, 5> kSparklePoints = {
     gx::Vec2{0.892f, 0.246f}, gx::Vec2{0.148f, 0.308f},
 };
 
-struct Window {
-    float w;
-    float h;
-    float s;
-};
-
-Window window() {
-    const SM* sm = SM::shared();
-    return Window{static_cast<float>(sm->returnWinSizeWidth()), static_cast<float>(sm->returnWinSizeHeight()),
-                  sm->returnWinSize_o_size()};
-}
+SM::WindowMetrics window() { return SM::shared()->windowMetrics(); }
 
 void addBlack(gx::Node* overlay, uint8_t opacity, int z) {
     overlay->addChild(gx::LayerColor::create(gx::Color4B{0, 0, 0, opacity}), z);
@@ -102,7 +92,7 @@ LoaderLayer* LoaderLayer::createGl() {
     gx::log("LOAD LAYER GL +++");
     LoaderLayer* layer = createOnRoot(Kind::Splash, kSplashTouchPriority);
     if (!layer) return nullptr;
-    const Window win = window();
+    const SM::WindowMetrics win = window();
     gx::Sprite* splash = gx::Sprite::create("Screen_Fon.png");
     splash->setScale(win.s);
     splash->setAnchorPoint(gx::Vec2{0.5f, 0.0f});
@@ -122,7 +112,7 @@ LoaderLayer* LoaderLayer::createWait() {
 }
 
 void LoaderLayer::addSpinner() {
-    const Window win = window();
+    const SM::WindowMetrics win = window();
     gx::Sprite* spinner = gx::Sprite::createWithSpriteFrameName("Wait_load.png");
     spinner->setScale(win.s);
     spinner->setAnchorPoint(gx::Vec2{0.5f, 0.5f});
@@ -141,7 +131,7 @@ LoaderLayer* LoaderLayer::createK(int machine) {
 }
 
 void LoaderLayer::addMachineIcon(int machine) {
-    const Window win = window();
+    const SM::WindowMetrics win = window();
     SymbolBox* icon = SymbolBox::createSymbolMenu(this, 1, machine, false);
     icon->setPosition(win.w / 2.0f, 0.55f * win.h);
     icon->setAnchorPoint(gx::Vec2{0.5f, 0.75f});
