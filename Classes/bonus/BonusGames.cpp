@@ -3,39 +3,31 @@
 #include <array>
 
 #include "bonus/BonusGameLayer.h"
+#include "bonus/VodaraBonus.h"
 #include "engine/Log.h"
+#include "rules/BonusGameDefs.h"
 
 namespace {
 
-struct BonusGameClass {
-    const char* name;
-    // Null while the game is not built.
-    BonusGameLayer* (*create)();
-};
+using Factory = BonusGameLayer* (*)();
 
-// By machine number, from 1.
-constexpr std::array<BonusGameClass, 30> kClasses = {{
-    {"DavarIrezovBonus", nullptr}, {"ZarereDodaBonus", nullptr},   {"VodaraBonus", nullptr},
-    {"ZarOdozavudBonus", nullptr}, {"VozuZaReBonus", nullptr},     {"ZizevaziBonus", nullptr},
-    {"ZererevBonus", nullptr},     {"DizurUvadBonus", nullptr},    {"RadoReduBonus", nullptr},
-    {"ZureRezozBonus", nullptr},   {"VarezeBonus", nullptr},       {"ZuzIdaruZoreBonus", nullptr},
-    {"DozodIdoraBonus", nullptr},  {"ZovurEderBonus", nullptr},    {"ZozaBonus", nullptr},
-    {"VodozizeBonus", nullptr},    {"RadirBonus", nullptr},        {"VudizEvidBonus", nullptr},
-    {"VevOdBonus", nullptr},       {"DoruzBonus", nullptr},        {"CirkBonus", nullptr},
-    {"MoreBonus", nullptr},        {"ZezazaBonus", nullptr},       {"RizadBonus", nullptr},
-    {"ZeruBonus", nullptr},        {"RozeRezaBonus", nullptr},     {"ZodirOdedBonus", nullptr},
-    {"JucieBonusGame", nullptr},   {"RavarezoBonus", nullptr},     {"VazoraravBonus", nullptr},
+// By machine number, from 1; null while the game is not built.
+constexpr std::array<Factory, kBonusMachines> kFactories = {{
+    nullptr, nullptr, VodaraBonus::create, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
 }};
 
 }  // namespace
 
 BonusGameLayer* BonusGames::create(int number) {
-    if (number < 1 || number > static_cast<int>(kClasses.size())) return nullptr;
-    const BonusGameClass& game = kClasses[static_cast<size_t>(number - 1)];
-    if (!game.create) {
+    const BonusGameDef* def = bonusGameDef(number);
+    if (!def) return nullptr;
+    const Factory factory = kFactories[static_cast<size_t>(number - 1)];
+    if (!factory) {
         gx::log("BonusGames: %s, the bonus game of machine %d, is not built yet; the machine plays without it",
-                game.name, number);
+                def->className, number);
         return nullptr;
     }
-    return game.create();
+    return factory();
 }

@@ -24,6 +24,7 @@
 #include "machine/RandomSymbol.h"
 #include "machine/SlotsGame.h"
 #include "machine/SpinButtonManager.h"
+#include "rules/BonusGameDefs.h"
 #include "rules/CoinMath.h"
 #include "rules/KorobkaLayout.h"
 #include "rules/LastChance.h"
@@ -572,7 +573,7 @@ void KorobkaLoad::addBonusLayer() {
     if (!bonusLayer) return;
     bonusLayer->korobka = this;
     addChild(bonusLayer, kBonusLayerZ);
-    if (bonusMachine == 1) bonusLayer->initBonusGame();
+    if (bonusGameDef(bonusMachine)->buildsInInit) bonusLayer->initBonusGame();
     bonusLayer->setVisible(false);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "bonus/BonusHost.h"
 #include "engine/LabelBMFont.h"
 #include "engine/Layer.h"
 #include "engine/Menu.h"
@@ -30,7 +31,7 @@ class SpinButtonManager;
 //
 // The scene takes every touch first (priority -1500) without ever claiming one: a touch during the
 // winning-line show cuts the show short. It stops taking touches when it leaves the running scene.
-class KorobkaLoad : public gx::Layer {
+class KorobkaLoad : public gx::Layer, public BonusHost {
 public:
     // The action of the scene that plays the machine's music again.
     static constexpr int kMusicTag = 12345;
@@ -122,11 +123,11 @@ public:
     void closeOknoBonusGameStart();
     // The bonus game's points total: points times the total bet is credited and saved at once, once per
     // bonus game; the save answers through otvetParseBonusGame.
-    void parseSaveMoneyBonusGame(int64_t points);
+    void parseSaveMoneyBonusGame(int64_t points) override;
     void otvetParseBonusGame();
     // The bonus game has ended: its result window opens and points times the total bet, exactly, waits to be
     // added to the spin's win.
-    void initOknoWinBonusGame(int points, bool completed);
+    void initOknoWinBonusGame(int points, bool completed) override;
     // The result window's button: the bonus win joins the spin's win and the end-of-spin sequence goes on.
     void closeOknoWinBonusGame();
 

@@ -1,0 +1,89 @@
+#include "BonusTest.h"
+
+#include "bonus/BonusGames.h"
+#include "engine/Inspector.h"
+#include "machine/KorobkaLoad.h"
+#include "rules/BonusGameDefs.h"
+
+namespace bonus_test {
+
+void FakeHost::parseSaveMoneyBonusGame(int64_t points) {
+    saves.push_back(points);
+    saveFrames.push_back(clock ? *clock : 0);
+    if (layer) layer->otvetParseBonus();
+}
+
+void FakeHost::initOknoWinBonusGame(int points, bool completed) {
+    windows.push_back({points, completed, clock ? *clock : 0});
+    if (layer) layer->setVisible(false);
+}
+
+void BonusTest::SetUp() {
+    ReelsTest::SetUp();
+    gx::setPlatform(&bonusDraws);
+    host.clock = &frame;
+}
+
+void BonusTest::TearDown() {
+    if (layer) layer->removeFromParent();
+    layer = nullptr;
+    ReelsTest::TearDown();
+}
+
+PickBonusLayer* BonusTest::startBonus(int number, int symbols) {
+    open(number);
+    layer = dynamic_cast<PickBonusLayer*>(BonusGames::create(number));
+    if (!layer) return nullptr;
+    layer->korobka = &host;
+    host.layer = layer.get();
+    machineScene->addChild(layer.get(), 40);
+    if (bonusGameDef(number)->buildsInInit) layer->initBonusGame();
+    layer->setVisible(false);
+    // Every shuffle draw 0: no two prizes trade places.
+    bonusDraws.queue.assign(static_cast<size_t>(bonusGameDef(number)->shuffleSwaps * 2), 0);
+    layer->openBonusGame(symbols);
+    step();
+    layer->touchOn = true;
+    layer->turnOn();
+    step();
+    return layer.get();
+}
+
+void BonusTest::scriptRegular(bool won) { bonusDraws.lrand.push_back(won ? 0 : 99); }
+
+void BonusTest::scriptSuper(bool won) {
+    const BonusGameDef& def = *bonusGameDef(layer->machine());
+    if (def.regularDrawBeforeSuper) bonusDraws.lrand.push_back(0);
+    if (def.superDraw == SuperDraw::Half) {
+        bonusDraws.lrand.push_back(won ? 1 : 0);
+    } else {
+        bonusDraws.lrand.push_back(won ? 0 : 99);
+    }
+}
+
+void BonusTest::pickFirstOpen() {
+    const std::vector<gx::Node*> objects = layer->openObjects();
+    ASSERT_FALSE(objects.empty());
+    ASSERT_TRUE(gx::Inspector::tapNode(objects.front()));
+    step();
+    pickFrame = frame;
+}
+
+bool BonusTest::stepUntil(const std::function<bool()>& done, float seconds) {
+    for (int i = 0; i < framesIn(seconds) && !done(); ++i) step();
+    return done();
+}
+
+bool BonusTest::stepUntilArmedOrEnded() {
+    return stepUntil([this] { return layer->touchOn || !host.windows.empty(); });
+}
+
+std::vector<std::string> BonusTest::effectsFrom(int from) const {
+    std::vector<std::string> lines;
+    for (const machine_test::HeardSound& sound : sounds) {
+        if (sound.frame >= from && sound.line.rfind("playEffect ", 0) == 0) lines.push_back(sound.line);
+    }
+    return lines;
+}
+
+}  // namespace bonus_test
