@@ -3,7 +3,13 @@
 #include <array>
 
 #include "bonus/BonusGameLayer.h"
+#include "bonus/RadoReduBonus.h"
 #include "bonus/VodaraBonus.h"
+#include "bonus/VozuZaReBonus.h"
+#include "bonus/ZarOdozavudBonus.h"
+#include "bonus/ZarereDodaBonus.h"
+#include "bonus/ZererevBonus.h"
+#include "bonus/ZureRezozBonus.h"
 #include "engine/Log.h"
 #include "rules/BonusGameDefs.h"
 
@@ -13,7 +19,8 @@ using Factory = BonusGameLayer* (*)();
 
 // By machine number, from 1; null while the game is not built.
 constexpr std::array<Factory, kBonusMachines> kFactories = {{
-    nullptr, nullptr, VodaraBonus::create, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    nullptr, ZarereDodaBonus::create, VodaraBonus::create, ZarOdozavudBonus::create, VozuZaReBonus::create, nullptr,
+    ZererevBonus::create, nullptr, RadoReduBonus::create, ZureRezozBonus::create,
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
 }};

@@ -1,5 +1,6 @@
 #include "bonus/PickBonusLayer.h"
 
+#include <cstdio>
 #include <utility>
 
 #include "engine/Actions.h"
@@ -99,16 +100,26 @@ void PickBonusLayer::restartVibor() {
     onRearm();
 }
 
-std::vector<gx::Node*> PickBonusLayer::openObjects() const {
-    std::vector<gx::Node*> objects;
+std::vector<PickBonusLayer::OpenObject> PickBonusLayer::openObjects() const {
+    std::vector<OpenObject> objects;
     if (rules.superPhase()) {
-        for (int k = 0; k < 2; ++k) objects.push_back(superObject(k));
+        for (int k = 0; k < 2; ++k) objects.push_back({superObject(k), convertToWorldSpace(superTapPoint(k))});
         return objects;
     }
     for (int i = 0; i < rules.def().regularCount; ++i) {
-        if (rules.canPick(i)) objects.push_back(regularObject(i));
+        if (rules.canPick(i)) objects.push_back({regularObject(i), convertToWorldSpace(regularTapPoint(i))});
     }
     return objects;
+}
+
+gx::Vec2 PickBonusLayer::regularTapPoint(int i) const {
+    const gx::Rect box = regularObject(i)->boundingBox();
+    return {box.getMidX(), box.getMidY()};
+}
+
+gx::Vec2 PickBonusLayer::superTapPoint(int k) const {
+    const gx::Rect box = superObject(k)->boundingBox();
+    return {box.getMidX(), box.getMidY()};
 }
 
 bool PickBonusLayer::hitsRegular(int i, gx::Vec2 p) const {
@@ -271,6 +282,20 @@ gx::FiniteTimeAction* PickBonusLayer::namedAnimation(const std::string& name) {
     gx::Animation* animation = gx::AnimationCache::instance().animationByName(name);
     if (!animation) return gx::DelayTime::create(0.0);
     return gx::Animate::create(animation);
+}
+
+gx::FiniteTimeAction* PickBonusLayer::shineBurst(float startScale) {
+    return gx::Sequence::create(
+        gx::Spawn::create(gx::Sequence::create(gx::ScaleTo::create(0.5, 2.0f * startScale),
+                                               gx::ScaleTo::create(0.5, 0.25f * startScale)),
+                          gx::RotateBy::create(1.0, 360.0f)),
+        gx::Hide::create());
+}
+
+std::string PickBonusLayer::numbered(const char* format, int a, int b) {
+    char text[128];
+    std::snprintf(text, sizeof text, format, a, b);
+    return text;
 }
 
 void PickBonusLayer::refreshLabel() {

@@ -35,8 +35,13 @@ public:
 
     int machine() const { return rules.def().machine; }
     const BonusPick& state() const { return rules; }
-    // The objects a pick can take now, in the game's order (the regular ones, or the two super ones).
-    std::vector<gx::Node*> openObjects() const;
+    // The objects a pick can take now, in the game's order (the regular ones, or the two super ones), each
+    // with a point in window space where a tap picks it.
+    struct OpenObject {
+        gx::Node* node = nullptr;
+        gx::Vec2 tap;
+    };
+    std::vector<OpenObject> openObjects() const;
 
     bool init() override;
 
@@ -63,6 +68,10 @@ protected:
     // says otherwise.
     virtual bool hitsRegular(int i, gx::Vec2 p) const;
     virtual bool hitsSuper(int k, gx::Vec2 p) const;
+    // Where, in the layer's space, a tap picks them: the middle of the bounding box unless the game says
+    // otherwise.
+    virtual gx::Vec2 regularTapPoint(int i) const;
+    virtual gx::Vec2 superTapPoint(int k) const;
     // How a pick shows (its animations, pop-up and sounds); the rules have decided and credited it.
     virtual void revealRegular(int i, const PickResult& result) = 0;
     virtual void revealSuper(int k, const PickResult& result) = 0;
@@ -101,6 +110,11 @@ protected:
     // The frames at `delay` seconds each, once; a missing named animation plays as no time (logged once).
     static gx::FiniteTimeAction* frames(const std::vector<std::string>& names, float delay);
     static gx::FiniteTimeAction* namedAnimation(const std::string& name);
+    // A shine's burst: within 1 s it grows to twice `startScale` and shrinks to a quarter of it while turning
+    // once, then hides.
+    static gx::FiniteTimeAction* shineBurst(float startScale);
+    // A frame name with numbers in it.
+    static std::string numbered(const char* format, int a, int b = 0);
     // The bet label shows the points so far.
     void refreshLabel();
     // The pick pop-up: the value over `object` at `offset`, rising by `rise`; -1 and -2 show the try-again

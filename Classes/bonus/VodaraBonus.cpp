@@ -1,6 +1,5 @@
 #include "bonus/VodaraBonus.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/Actions.h"
@@ -37,12 +36,6 @@ constexpr std::array<CasketPlace, 4> kCaskets = {{
     {0.8f, 0.37f, 0.8f, 0.47f, 0.03f, 0.54f},
     {0.47f, 0.5f, 0.47f, 0.48f, 0.02f, 0.58f},
 }};
-
-std::string numbered(const char* format, int number) {
-    char text[96];
-    std::snprintf(text, sizeof text, format, number);
-    return text;
-}
 
 gx::Action* pulseForever(int tag) {
     gx::Action* pulse = gx::RepeatForever::create(gx::Sequence::create(gx::FadeIn::create(0.5), gx::FadeOut::create(0.5)));

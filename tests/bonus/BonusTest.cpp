@@ -1,7 +1,9 @@
 #include "BonusTest.h"
 
 #include "bonus/BonusGames.h"
+#include "engine/Director.h"
 #include "engine/Inspector.h"
+#include "engine/TouchDispatcher.h"
 #include "machine/KorobkaLoad.h"
 #include "rules/BonusGameDefs.h"
 
@@ -62,11 +64,17 @@ void BonusTest::scriptSuper(bool won) {
 }
 
 void BonusTest::pickFirstOpen() {
-    const std::vector<gx::Node*> objects = layer->openObjects();
+    const std::vector<PickBonusLayer::OpenObject> objects = layer->openObjects();
     ASSERT_FALSE(objects.empty());
-    ASSERT_TRUE(gx::Inspector::tapNode(objects.front()));
-    step();
+    tapAt(objects.front().tap);
     pickFrame = frame;
+}
+
+void BonusTest::tapAt(gx::Vec2 point) {
+    gx::TouchDispatcher& touches = gx::Director::instance().getTouchDispatcher();
+    touches.queueTouch(gx::TouchPhase::Began, 0, point);
+    touches.queueTouch(gx::TouchPhase::Ended, 0, point);
+    step();
 }
 
 bool BonusTest::stepUntil(const std::function<bool()>& done, float seconds) {
