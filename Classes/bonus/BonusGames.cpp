@@ -9,6 +9,7 @@
 #include "bonus/ZarOdozavudBonus.h"
 #include "bonus/ZarereDodaBonus.h"
 #include "bonus/ZererevBonus.h"
+#include "bonus/ZizevaziBonus.h"
 #include "bonus/ZureRezozBonus.h"
 #include "engine/Log.h"
 #include "rules/BonusGameDefs.h"
@@ -19,7 +20,7 @@ using Factory = BonusGameLayer* (*)();
 
 // By machine number, from 1; null while the game is not built.
 constexpr std::array<Factory, kBonusMachines> kFactories = {{
-    nullptr, ZarereDodaBonus::create, VodaraBonus::create, ZarOdozavudBonus::create, VozuZaReBonus::create, nullptr,
+    nullptr, ZarereDodaBonus::create, VodaraBonus::create, ZarOdozavudBonus::create, VozuZaReBonus::create, ZizevaziBonus::create,
     ZererevBonus::create, nullptr, RadoReduBonus::create, ZureRezozBonus::create,
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
