@@ -165,7 +165,8 @@ protected:
         gx::setPlatform(&*seeds);
         gx::Director::instance().setView(gx::Size{1024.0f, variant.windowHeight});
         launch();
-        parse->setSaveObserver([this](const SaveEvent& event, const std::string& record) { noteSave(event, record); });
+        parse->setSaveObserver(
+            [this](const SaveEvent& event, const std::string& record) { noteSave(event, record); });
     }
 
     void noteSave(const SaveEvent& event, const std::string& record) {
