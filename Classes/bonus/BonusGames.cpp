@@ -12,16 +12,15 @@
 #include "bonus/ZizevaziBonus.h"
 #include "bonus/ZureRezozBonus.h"
 #include "engine/Log.h"
-#include "rules/BonusGameDefs.h"
+#include "rules/MachineCatalogue.h"
 
 namespace {
 
-using Factory = BonusGameLayer* (*)();
-
-// By machine number, from 1; null while the game is not built.
-constexpr std::array<Factory, kBonusMachines> kFactories = {{
-    nullptr, ZarereDodaBonus::create, VodaraBonus::create, ZarOdozavudBonus::create, VozuZaReBonus::create, ZizevaziBonus::create,
-    ZererevBonus::create, nullptr, RadoReduBonus::create, ZureRezozBonus::create,
+// A machine's game class by machine number, from 1; null while the game is not built.
+using BonusGameCreate = BonusGameLayer* (*)();
+constexpr std::array<BonusGameCreate, kMachineCount> kCreates = {{
+    nullptr, ZarereDodaBonus::create, VodaraBonus::create, ZarOdozavudBonus::create, VozuZaReBonus::create,
+    ZizevaziBonus::create, ZererevBonus::create, nullptr, RadoReduBonus::create, ZureRezozBonus::create,
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
 }};
@@ -29,13 +28,13 @@ constexpr std::array<Factory, kBonusMachines> kFactories = {{
 }  // namespace
 
 BonusGameLayer* BonusGames::create(int number) {
-    const BonusGameDef* def = bonusGameDef(number);
-    if (!def) return nullptr;
-    const Factory factory = kFactories[static_cast<size_t>(number - 1)];
-    if (!factory) {
+    const MachineRow* row = machineRow(number);
+    if (!row) return nullptr;
+    const BonusGameCreate create = kCreates[static_cast<size_t>(number - 1)];
+    if (!create) {
         gx::log("BonusGames: %s, the bonus game of machine %d, is not built yet; the machine plays without it",
-                def->className, number);
+                row->bonusGameClass, number);
         return nullptr;
     }
-    return factory();
+    return create();
 }

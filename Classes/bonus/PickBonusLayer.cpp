@@ -10,6 +10,7 @@
 #include "engine/Platform.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
+#include "rules/MachineCatalogue.h"
 #include "shell/AudioManager.h"
 #include "shell/GoldManager.h"
 #include "shell/ParseManagerPlus.h"
@@ -44,7 +45,7 @@ bool PickBonusLayer::init() {
     setTouchEnabled(true);
     setTouchPriority(rules.def().touchPriority);
     setSwallowsTouches(true);
-    if (!rules.def().buildsInInit) initBonusGame();
+    if (!machineRow(machine())->buildsBonusSceneAtInit) initBonusGame();
     return true;
 }
 

@@ -24,12 +24,12 @@
 #include "machine/RandomSymbol.h"
 #include "machine/SlotsGame.h"
 #include "machine/SpinButtonManager.h"
-#include "rules/BonusGameDefs.h"
 #include "rules/CoinMath.h"
 #include "rules/KorobkaLayout.h"
 #include "rules/LastChance.h"
 #include "rules/LineCount.h"
 #include "rules/LobbyButton.h"
+#include "rules/MachineCatalogue.h"
 #include "rules/MachineNames.h"
 #include "rules/PlayWindows.h"
 #include "rules/SaveType.h"
@@ -573,7 +573,7 @@ void KorobkaLoad::addBonusLayer() {
     if (!bonusLayer) return;
     bonusLayer->korobka = this;
     addChild(bonusLayer, kBonusLayerZ);
-    if (bonusGameDef(bonusMachine)->buildsInInit) bonusLayer->initBonusGame();
+    if (machineRow(bonusMachine)->buildsBonusSceneAtInit) bonusLayer->initBonusGame();
     bonusLayer->setVisible(false);
 }
 

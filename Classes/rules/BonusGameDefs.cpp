@@ -4,10 +4,9 @@
 
 namespace {
 
-constexpr BonusGameDef row(int machine, const char* className) {
+constexpr BonusGameDef row(int machine) {
     BonusGameDef r;
     r.machine = machine;
-    r.className = className;
     return r;
 }
 
@@ -15,7 +14,7 @@ constexpr BonusGameDef row(int machine, const char* className) {
 constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
     std::array<BonusGameDef, kBonusMachines> rows{};
     rows[0] = [] {
-        BonusGameDef r = row(1, "DavarIrezovBonus");
+        BonusGameDef r = row(1);
         r.regularCount = 5;
         r.layout = ListLayout::Seven;
         r.presetNext70 = false;
@@ -24,12 +23,11 @@ constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
         r.superIncrement = 0;
         r.touchPriority = 0;
         r.superClaims = false;
-        r.buildsInInit = true;
         r.completed = CompletedRule::Always;
         return r;
     }();
     rows[1] = [] {
-        BonusGameDef r = row(2, "ZarereDodaBonus");
+        BonusGameDef r = row(2);
         r.presetNext70 = false;
         r.seedAtBuild = false;
         r.superDelay = 0.5f;
@@ -37,18 +35,18 @@ constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
         return r;
     }();
     rows[2] = [] {
-        BonusGameDef r = row(3, "VodaraBonus");
+        BonusGameDef r = row(3);
         r.regularDrawBeforeSuper = true;
         return r;
     }();
     rows[3] = [] {
-        BonusGameDef r = row(4, "ZarOdozavudBonus");
+        BonusGameDef r = row(4);
         r.superDraw = SuperDraw::Half;
         r.regularDrawBeforeSuper = true;
         return r;
     }();
     rows[4] = [] {
-        BonusGameDef r = row(5, "VozuZaReBonus");
+        BonusGameDef r = row(5);
         r.regularDrawBeforeSuper = true;
         r.winSound = "";
         r.failSound = "";
@@ -57,19 +55,19 @@ constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
         return r;
     }();
     rows[5] = [] {
-        BonusGameDef r = row(6, "ZizevaziBonus");
+        BonusGameDef r = row(6);
         r.regularDrawBeforeSuper = true;
         r.resultDelay = 4.5f;
         return r;
     }();
     rows[6] = [] {
-        BonusGameDef r = row(7, "ZererevBonus");
+        BonusGameDef r = row(7);
         r.regularDrawBeforeSuper = true;
         r.resultDelay = 2.5f;
         return r;
     }();
     rows[7] = [] {
-        BonusGameDef r = row(8, "DizurUvadBonus");
+        BonusGameDef r = row(8);
         r.layout = ListLayout::Own;
         r.shuffleSwaps = 0;
         r.superDraw = SuperDraw::None;
@@ -81,14 +79,14 @@ constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
         return r;
     }();
     rows[8] = [] {
-        BonusGameDef r = row(9, "RadoReduBonus");
+        BonusGameDef r = row(9);
         r.shuffleSwaps = 0;
         r.superDraw = SuperDraw::Half;
         r.regularDrawBeforeSuper = true;
         return r;
     }();
     rows[9] = [] {
-        BonusGameDef r = row(10, "ZureRezozBonus");
+        BonusGameDef r = row(10);
         r.superDraw = SuperDraw::Half;
         r.regularDrawBeforeSuper = true;
         r.resultDelay = 3.0f;
@@ -96,7 +94,7 @@ constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
         return r;
     }();
     rows[10] = [] {
-        BonusGameDef r = row(11, "VarezeBonus");
+        BonusGameDef r = row(11);
         r.superDraw = SuperDraw::Half;
         r.resultDelay = 3.0f;
         r.decorations = DecorationStream::Arc4random;
@@ -104,13 +102,13 @@ constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
         return r;
     }();
     rows[11] = [] {
-        BonusGameDef r = row(12, "ZuzIdaruZoreBonus");
+        BonusGameDef r = row(12);
         r.superDraw = SuperDraw::Half;
         r.resultDelay = 3.0f;
         return r;
     }();
     rows[12] = [] {
-        BonusGameDef r = row(13, "DozodIdoraBonus");
+        BonusGameDef r = row(13);
         r.superDelay = 0.5f;
         r.resultDelay = 2.5f;
         r.decorations = DecorationStream::Arc4random;
@@ -119,7 +117,7 @@ constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
         return r;
     }();
     rows[13] = [] {
-        BonusGameDef r = row(14, "ZovurEderBonus");
+        BonusGameDef r = row(14);
         r.superDelay = 0.5f;
         r.prizeRule = PrizeRule::Row;
         r.resultDelay = 2.5f;
@@ -131,7 +129,7 @@ constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
         return r;
     }();
     rows[14] = [] {
-        BonusGameDef r = row(15, "ZozaBonus");
+        BonusGameDef r = row(15);
         r.regularCount = 5;
         r.layout = ListLayout::Seven;
         r.shuffleSwaps = 15;
@@ -146,7 +144,7 @@ constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
         return r;
     }();
     rows[15] = [] {
-        BonusGameDef r = row(16, "VodozizeBonus");
+        BonusGameDef r = row(16);
         r.superDelay = 0.5f;
         r.prizeRule = PrizeRule::Stage;
         r.resultDelay = 2.5f;
@@ -160,7 +158,7 @@ constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
         return r;
     }();
     rows[16] = [] {
-        BonusGameDef r = row(17, "RadirBonus");
+        BonusGameDef r = row(17);
         r.superDelay = 0.5f;
         r.resultDelay = 2.5f;
         r.afterSave = AfterSave::EndGame;
@@ -173,7 +171,7 @@ constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
         return r;
     }();
     rows[17] = [] {
-        BonusGameDef r = row(18, "VudizEvidBonus");
+        BonusGameDef r = row(18);
         r.superDelay = 0.5f;
         r.prizeRule = PrizeRule::Stage;
         r.resultDelay = 2.5f;
@@ -184,7 +182,7 @@ constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
         return r;
     }();
     rows[18] = [] {
-        BonusGameDef r = row(19, "VevOdBonus");
+        BonusGameDef r = row(19);
         r.layout = ListLayout::Eight;
         r.seedAtBuild = true;
         r.superDraw = SuperDraw::List;
@@ -204,7 +202,7 @@ constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
         return r;
     }();
     rows[19] = [] {
-        BonusGameDef r = row(20, "DoruzBonus");
+        BonusGameDef r = row(20);
         r.layout = ListLayout::Eight;
         r.seedAtBuild = true;
         r.superDraw = SuperDraw::List;
@@ -223,7 +221,7 @@ constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
         return r;
     }();
     rows[20] = [] {
-        BonusGameDef r = row(21, "CirkBonus");
+        BonusGameDef r = row(21);
         r.layout = ListLayout::Eight;
         r.seedAtBuild = false;
         r.superDraw = SuperDraw::List;
@@ -242,7 +240,7 @@ constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
         return r;
     }();
     rows[21] = [] {
-        BonusGameDef r = row(22, "MoreBonus");
+        BonusGameDef r = row(22);
         r.layout = ListLayout::Eight;
         r.seedAtBuild = false;
         r.superDraw = SuperDraw::List;
@@ -261,7 +259,7 @@ constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
         return r;
     }();
     rows[22] = [] {
-        BonusGameDef r = row(23, "ZezazaBonus");
+        BonusGameDef r = row(23);
         r.layout = ListLayout::Eight;
         r.seedAtBuild = true;
         r.superDraw = SuperDraw::List;
@@ -280,7 +278,7 @@ constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
         return r;
     }();
     rows[23] = [] {
-        BonusGameDef r = row(24, "RizadBonus");
+        BonusGameDef r = row(24);
         r.layout = ListLayout::Eight;
         r.seedAtBuild = true;
         r.superDraw = SuperDraw::List;
@@ -299,7 +297,7 @@ constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
         return r;
     }();
     rows[24] = [] {
-        BonusGameDef r = row(25, "ZeruBonus");
+        BonusGameDef r = row(25);
         r.layout = ListLayout::Eight;
         r.seedAtBuild = false;
         r.superDraw = SuperDraw::List;
@@ -318,7 +316,7 @@ constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
         return r;
     }();
     rows[25] = [] {
-        BonusGameDef r = row(26, "RozeRezaBonus");
+        BonusGameDef r = row(26);
         r.layout = ListLayout::Eight;
         r.seedAtBuild = true;
         r.superDraw = SuperDraw::List;
@@ -337,7 +335,7 @@ constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
         return r;
     }();
     rows[26] = [] {
-        BonusGameDef r = row(27, "ZodirOdedBonus");
+        BonusGameDef r = row(27);
         r.layout = ListLayout::Eight;
         r.seedAtBuild = true;
         r.superDraw = SuperDraw::List;
@@ -357,7 +355,7 @@ constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
         return r;
     }();
     rows[27] = [] {
-        BonusGameDef r = row(28, "JucieBonusGame");
+        BonusGameDef r = row(28);
         r.layout = ListLayout::Own;
         r.shuffleSwaps = 0;
         r.seedAtBuild = false;
@@ -371,7 +369,7 @@ constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
         return r;
     }();
     rows[28] = [] {
-        BonusGameDef r = row(29, "RavarezoBonus");
+        BonusGameDef r = row(29);
         r.layout = ListLayout::Eight;
         r.seedAtBuild = false;
         r.superDraw = SuperDraw::List;
@@ -390,7 +388,7 @@ constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
         return r;
     }();
     rows[29] = [] {
-        BonusGameDef r = row(30, "VazoraravBonus");
+        BonusGameDef r = row(30);
         r.layout = ListLayout::Eight;
         r.seedAtBuild = true;
         r.superDraw = SuperDraw::List;

@@ -30,11 +30,9 @@ enum class DecorationStream { Lrand48, Arc4random };
 enum class PopupKind { Always, WinOnly, RowWinOnly, Own, None, Bright };
 
 // The values in which the bonus games of the thirty machines differ; everything else is the one pick
-// structure that BonusPick plays.
+// structure that BonusPick plays. The game's class and when it builds its scene are the machine catalogue's.
 struct BonusGameDef {
     int machine = 0;
-    // The layer class that plays the game.
-    const char* className = "";
     // Objects of the regular phase (the shuffle runs over as many prizes).
     int regularCount = 4;
     ListLayout layout = ListLayout::Six;
@@ -70,8 +68,6 @@ struct BonusGameDef {
     // The music of the bonus game and the sound of a bonus that won points; empty: none.
     const char* music = "";
     const char* youWinSound = "";
-    // The scene is built by initBonusGame once the owner is set, not by create.
-    bool buildsInInit = false;
 };
 
 constexpr int kBonusMachines = 30;

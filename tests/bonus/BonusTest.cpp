@@ -6,6 +6,7 @@
 #include "engine/TouchDispatcher.h"
 #include "machine/KorobkaLoad.h"
 #include "rules/BonusGameDefs.h"
+#include "rules/MachineCatalogue.h"
 
 namespace bonus_test {
 
@@ -39,7 +40,7 @@ PickBonusLayer* BonusTest::startBonus(int number, int symbols) {
     layer->korobka = &host;
     host.layer = layer.get();
     machineScene->addChild(layer.get(), 40);
-    if (bonusGameDef(number)->buildsInInit) layer->initBonusGame();
+    if (machineRow(number)->buildsBonusSceneAtInit) layer->initBonusGame();
     layer->setVisible(false);
     // Every shuffle draw 0: no two prizes trade places.
     bonusDraws.queue.assign(static_cast<size_t>(bonusGameDef(number)->shuffleSwaps * 2), 0);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ReelsTest.h"
+#include "support/ReelsTest.h"
 #include "bonus/BonusHost.h"
 #include "bonus/PickBonusLayer.h"
 

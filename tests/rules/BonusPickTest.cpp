@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ScriptedDraws.h"
+#include "rules/ScriptedDraws.h"
 #include "rules/BonusGameDefs.h"
 #include "rules/BonusPick.h"
 
