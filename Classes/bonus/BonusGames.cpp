@@ -3,13 +3,24 @@
 #include <array>
 
 #include "bonus/BonusGameLayer.h"
+#include "bonus/CirkBonus.h"
+#include "bonus/DoruzBonus.h"
+#include "bonus/MoreBonus.h"
 #include "bonus/RadoReduBonus.h"
+#include "bonus/RavarezoBonus.h"
+#include "bonus/RizadBonus.h"
+#include "bonus/RozeRezaBonus.h"
+#include "bonus/VazoraravBonus.h"
+#include "bonus/VevOdBonus.h"
 #include "bonus/VodaraBonus.h"
 #include "bonus/VozuZaReBonus.h"
 #include "bonus/ZarOdozavudBonus.h"
 #include "bonus/ZarereDodaBonus.h"
 #include "bonus/ZererevBonus.h"
+#include "bonus/ZeruBonus.h"
+#include "bonus/ZezazaBonus.h"
 #include "bonus/ZizevaziBonus.h"
+#include "bonus/ZodirOdedBonus.h"
 #include "bonus/ZureRezozBonus.h"
 #include "engine/Log.h"
 #include "rules/MachineCatalogue.h"
@@ -21,8 +32,9 @@ using BonusGameCreate = BonusGameLayer* (*)();
 constexpr std::array<BonusGameCreate, kMachineCount> kCreates = {{
     nullptr, ZarereDodaBonus::create, VodaraBonus::create, ZarOdozavudBonus::create, VozuZaReBonus::create,
     ZizevaziBonus::create, ZererevBonus::create, nullptr, RadoReduBonus::create, ZureRezozBonus::create,
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, VevOdBonus::create, DoruzBonus::create,
+    CirkBonus::create, MoreBonus::create, ZezazaBonus::create, RizadBonus::create, ZeruBonus::create,
+    RozeRezaBonus::create, ZodirOdedBonus::create, nullptr, RavarezoBonus::create, VazoraravBonus::create,
 }};
 
 }  // namespace

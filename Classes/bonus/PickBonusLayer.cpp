@@ -303,9 +303,9 @@ void PickBonusLayer::refreshLabel() {
     if (stavkaLabel) stavkaLabel->setString(stavkaLabelText(totalBet(), rules.windowPoints()));
 }
 
-void PickBonusLayer::showViborValue(int value, gx::Node* object, gx::Vec2 offset, float rise) {
+gx::Node* PickBonusLayer::showViborValue(int value, gx::Node* object, gx::Vec2 offset, float rise) {
     gx::Node* parent = object ? object->getParent() : nullptr;
-    if (!parent) return;
+    if (!parent) return nullptr;
     gx::Node* popup = nullptr;
     int z = kPictureZ;
     if (value == -1 || value == -2) {
@@ -325,6 +325,7 @@ void PickBonusLayer::showViborValue(int value, gx::Node* object, gx::Vec2 offset
     parent->addChild(popup, z, kPopupTag);
     popup->runAction(gx::Sequence::create(gx::MoveTo::create(kPopupFirstMove, gx::Vec2{start.x, start.y + rise + 0.01f * h}),
                                           gx::MoveTo::create(kPopupSecondMove, gx::Vec2{start.x, start.y + rise})));
+    return popup;
 }
 
 int PickBonusLayer::removeChildrenByTag(gx::Node* node, int tag) {

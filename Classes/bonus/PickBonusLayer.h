@@ -118,8 +118,8 @@ protected:
     // The bet label shows the points so far.
     void refreshLabel();
     // The pick pop-up: the value over `object` at `offset`, rising by `rise`; -1 and -2 show the try-again
-    // and the higher-wins pictures.
-    void showViborValue(int value, gx::Node* object, gx::Vec2 offset, float rise);
+    // and the higher-wins pictures. Returns the pop-up (null when the object has no parent).
+    gx::Node* showViborValue(int value, gx::Node* object, gx::Vec2 offset, float rise);
     static int removeChildrenByTag(gx::Node* node, int tag);
     static void playSound(const std::string& name);
     // The row's sound of a won or lost regular or super pick.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/MachineTest.h"
+#include "bonus/PickBonusLayer.h"
 #include "engine/AudioEngine.h"
 #include "engine/Inspector.h"
 #include "engine/SpriteFrameCache.h"
@@ -222,20 +223,27 @@ TEST_F(MachineBuild, AMissingTextIsLoggedAndLeftEmpty) {
 TEST_F(MachineBuild, TheBonusGameIsChosenByTheMachinesName) {
     struct Case {
         const char* name;
+        // The machine whose game the layer plays; 0: none, with `log`.
+        int game;
         const char* log;
     };
     const Case cases[] = {
-        {"zezaza", "BonusGames: ZezazaBonus, the bonus game of machine 23, is not built yet; the machine plays "
-                   "without it"},
-        {"Ruzavo", "KorobkaLoad: no bonus game is named \"Ruzavo\"; machine 1 plays without one"},
+        {"zezaza", 23, ""},
+        {"Ruzavo", 0, "KorobkaLoad: no bonus game is named \"Ruzavo\"; machine 1 plays without one"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         leaveMachine();
         relaunchOnEditedPackage(1, [&c](gx::ValueMap& entry) { entry["name"] = gx::Value::string(c.name); });
         openMachine(1);
-        EXPECT_EQ(countLog(c.log), 1);
-        EXPECT_EQ(machineScene->bonusLayer, nullptr);
+        if (c.game == 0) {
+            EXPECT_EQ(countLog(c.log), 1);
+            EXPECT_EQ(machineScene->bonusLayer, nullptr);
+            continue;
+        }
+        const auto* layer = dynamic_cast<const PickBonusLayer*>(machineScene->bonusLayer);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->machine(), c.game);
     }
 }
 

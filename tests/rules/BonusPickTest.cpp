@@ -22,6 +22,8 @@ BonusPrizeLists listsOf(const std::vector<int>& list) {
 }
 const std::vector<int> kSix = {2, 5, 7, 10, 80, 50};
 const std::vector<int> kSeven = {2, 5, 5, 7, 10, 80, 50};
+// Prizes, super prize 80, chances 50 and 60, super chance 40.
+const std::vector<int> kEight = {2, 5, 7, 10, 80, 50, 60, 40};
 
 const BonusGameDef& defOf(int machine) { return *bonusGameDef(machine); }
 
@@ -81,6 +83,8 @@ TEST(BonusPick, EachLayoutReadsItsEntriesAndAShortListKeepsTheFieldsItLacks) {
         {3, {2, 5, 7, 10, 80}, {2, 5, 7, 10, 25}, 80, 70, 0, 0, 1},
         // The factory six entries of an eight-entry game: the later chance keeps 70, the super chance 0.
         {19, {2, 5, 7, 10, 80, 50}, {2, 5, 7, 10, 25}, 50, 70, 80, 0, 2},
+        // Machine 21's factory seven: the super chance keeps 0.
+        {21, {2, 5, 5, 7, 10, 80, 50}, {2, 5, 5, 7, 25}, 80, 50, 10, 0, 1},
         // Machine 1 presets nothing: its chances stay 0 without a list.
         {1, {}, {5, 10, 15, 20, 25}, 0, 0, 0, 0, 7},
     };
@@ -148,7 +152,7 @@ Played play(int machine, const std::vector<bool>& outcomes) {
     BonusPick pick(def, arc4.draw(), lrand.draw());
     arc4.queue.assign(static_cast<size_t>(def.shuffleSwaps * 2), 0);
     Played played;
-    pick.open(3, listsOf(def.regularCount == 5 ? kSeven : kSix));
+    pick.open(3, listsOf(def.layout == ListLayout::Eight ? kEight : def.regularCount == 5 ? kSeven : kSix));
     std::function<void()> save;
     auto end = [&] {
         if (!pick.claimEnd(played.notes)) return;
@@ -202,7 +206,8 @@ Played play(int machine, const std::vector<bool>& outcomes) {
 // The machines whose games this build plays, over the scripts that end a bonus at each of its steps.
 TEST(BonusPick, EveryGamePlaysItsStagesToOneSaveAndOneEnd) {
     // The scripts by the number of regular objects n: lost at the first, second and fourth pick, n won and
-    // the super pick won, n won and the super pick lost. Factory prizes: 2 5 7 10, and 2 5 5 7 10.
+    // the super pick won, n won and the super pick lost. Factory prizes: 2 5 7 10, and 2 5 5 7 10; the
+    // eight-entry games' super pick pays the list's 80.
     auto scripts = [](int n) {
         std::vector<std::vector<bool>> all = {{false}, {true, false}, {true, true, true, false}};
         std::vector<bool> allWon(static_cast<size_t>(n), true);
@@ -215,6 +220,7 @@ TEST(BonusPick, EveryGamePlaysItsStagesToOneSaveAndOneEnd) {
     const char* const names[] = {"lost first pick", "lost second pick", "lost fourth pick", "super won", "super lost"};
     const std::array<int64_t, 5> points4 = {0, 2, 14, 74, 24};
     const std::array<int64_t, 5> points5 = {0, 2, 12, 79, 29};
+    const std::array<int64_t, 5> points8 = {0, 2, 14, 104, 24};
     struct Machine {
         int machine;
         // stade at the end and the completed flag, per script above
@@ -232,6 +238,19 @@ TEST(BonusPick, EveryGamePlaysItsStagesToOneSaveAndOneEnd) {
         {9, {1, 2, 4, 6, 6}, {false, false, true, true, true}},
         {10, {1, 2, 4, 6, 6}, {false, false, true, true, true}},
         {15, {1, 2, 4, 7, 7}, {false, false, false, true, true}},
+        // Machine 19's super game runs at stage 4; 21, 22, 26 and 29 count only a fourth-pick loss as
+        // completed; 27 and 30 end without a last stage step.
+        {19, {1, 2, 4, 5, 5}, {false, false, true, true, true}},
+        {20, {1, 2, 4, 6, 6}, {false, false, true, true, true}},
+        {21, {1, 2, 4, 6, 6}, {false, false, true, false, false}},
+        {22, {1, 2, 4, 6, 6}, {false, false, true, false, false}},
+        {23, {1, 2, 4, 6, 6}, {false, false, true, true, true}},
+        {24, {1, 2, 4, 6, 6}, {false, false, true, true, true}},
+        {25, {1, 2, 4, 6, 6}, {false, false, true, true, true}},
+        {26, {1, 2, 4, 6, 6}, {false, false, true, false, false}},
+        {27, {0, 1, 3, 5, 5}, {false, false, false, true, true}},
+        {29, {1, 2, 4, 6, 6}, {false, false, true, false, false}},
+        {30, {0, 1, 3, 5, 5}, {false, false, false, true, true}},
     };
     for (const Machine& m : machines) {
         const int n = defOf(m.machine).regularCount;
@@ -241,7 +260,8 @@ TEST(BonusPick, EveryGamePlaysItsStagesToOneSaveAndOneEnd) {
             SCOPED_TRACE("machine " + std::to_string(m.machine) + ", " + names[i]);
             EXPECT_EQ(played.saves, 1);
             EXPECT_EQ(played.ends, 1);
-            EXPECT_EQ(played.savedPoints, n == 5 ? points5[i] : points4[i]);
+            const bool eight = defOf(m.machine).layout == ListLayout::Eight;
+            EXPECT_EQ(played.savedPoints, eight ? points8[i] : n == 5 ? points5[i] : points4[i]);
             EXPECT_EQ(played.stade, m.stade[i]);
             EXPECT_EQ(played.completed, m.completed[i]);
             EXPECT_TRUE(played.notes.empty()) << played.notes.front();
