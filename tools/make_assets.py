@@ -311,8 +311,10 @@ MACHINE_FRAMES = {
         'Doruz_symbol_scatter.png', 'Doruz_symbol_wild_joker.png', 'Doruz_wild_karta_2.png',
         'Doruz_wild_karta_3.png', 'bonus_doruz_busi_1.PNG', 'bonus_doruz_busi_2.PNG', 'bonus_doruz_busi_3.PNG',
         'bonus_doruz_fon.png', 'bonus_doruz_konvert.PNG', 'bonus_doruz_money.PNG', 'bonus_doruz_pr_man_1.png',
-        'bonus_doruz_pr_mugig_1.png', 'bonus_doruz_pr_starik_1.png', 'bonus_doruz_pr_telka_1.png',
-        'bonus_doruz_pr_telka_2.png',
+        'bonus_doruz_pr_man_2.png', 'bonus_doruz_pr_man_3.png', 'bonus_doruz_pr_mugig_1.png',
+        'bonus_doruz_pr_mugig_2.png', 'bonus_doruz_pr_mugig_3.png', 'bonus_doruz_pr_starik_1.png',
+        'bonus_doruz_pr_starik_2.png', 'bonus_doruz_pr_starik_3.png', 'bonus_doruz_pr_telka_1.png',
+        'bonus_doruz_pr_telka_2.png', 'bonus_doruz_pr_telka_3.png',
     ],
     21: [
         'Zuravo_bonus.png', 'Zuravo_bonus_blik_1.png', 'Zuravo_bonus_blik_2.png', 'Zuravo_bonus_fon.png',
@@ -343,7 +345,8 @@ MACHINE_FRAMES = {
     ],
     24: [
         'rizad_bonus.png', 'rizad_bonus_10.png', 'rizad_bonus_2.png', 'rizad_bonus_3.png', 'rizad_bonus_4.png',
-        'rizad_bonus_5.png', 'rizad_bonus_6.png', 'rizad_bonus_7.png', 'rizad_bonus_9.png', 'rizad_scatter.png',
+        'rizad_bonus_5.png', 'rizad_bonus_6.png', 'rizad_bonus_7.png', 'rizad_bonus_9.png', 'rizad_bonus_fon.JPG',
+        'rizad_scatter.png',
         'rizad_scatter_koleso_1.png', 'rizad_scatter_koleso_2.png', 'rizad_scatter_koleso_3.png',
         'rizad_symbol_hvost_bik_1_1.png', 'rizad_symbol_hvost_bik_1_2.png', 'rizad_symbol_kon_1_2.png',
         'rizad_symbol_kon_1_3.png', 'rizad_symbol_kon_kovboi.png', 'rizad_symbol_kovboi.png',
