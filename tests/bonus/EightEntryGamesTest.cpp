@@ -6,7 +6,10 @@
 
 #include "BonusTest.h"
 #include "support/DownloadedFiles.h"
+#include "bonus/EightEntryBonus.h"
+#include "engine/AnimationCache.h"
 #include "engine/LabelBMFont.h"
+#include "engine/Sprite.h"
 #include "rules/BonusGameDefs.h"
 
 namespace bonus_test {
@@ -29,7 +32,50 @@ protected:
         layer->removeFromParent();
         layer = nullptr;
     }
+    // Plays the bonus on: `wins` won regular picks, then a lost one, or with 4 the super pick won.
+    void playTo(int wins) {
+        for (int pick = 0; pick < wins; ++pick) {
+            scriptRegular(true);
+            pickFirstOpen();
+            ASSERT_TRUE(stepUntilArmedOrEnded());
+        }
+        if (wins < 4) {
+            scriptRegular(false);
+        } else {
+            scriptSuper(true);
+        }
+        pickFirstOpen();
+        ASSERT_TRUE(stepUntil([this] { return !host.windows.empty(); }));
+    }
+    // A new bonus of the same machine, as the next bonus symbols open it.
+    void openAgain() {
+        host = FakeHost{};
+        host.layer = layer.get();
+        host.clock = &frame;
+        layer->openBonusGame(3);
+        step();
+        layer->touchOn = true;
+        layer->turnOn();
+        step();
+    }
 };
+
+// What the layer shows, child by child: tag, frame and whether it is visible.
+std::vector<std::string> shownChildren(const gx::Node* layer) {
+    std::vector<std::string> shown;
+    for (const gx::RefPtr<gx::Node>& child : layer->getChildren()) {
+        const auto* sprite = dynamic_cast<const gx::Sprite*>(child.get());
+        shown.push_back(std::to_string(child->getTag()) + " " + (sprite ? sprite->getDisplayFrameName() : "") +
+                        (child->isVisible() ? "" : " hidden"));
+    }
+    return shown;
+}
+
+int childrenTagged(const gx::Node* layer, int tag) {
+    int count = 0;
+    for (const gx::RefPtr<gx::Node>& child : layer->getChildren()) count += child->getTag() == tag ? 1 : 0;
+    return count;
+}
 
 // The result window's completed flag after a loss at the fourth pick and after the super pick, and the
 // seconds from the deciding pick to the window.
@@ -118,6 +164,76 @@ TEST_F(EightEntryGames, EachGamePlaysItsStagesToOneSaveAndOneWindow) {
             EXPECT_TRUE(bonusDraws.lrand.empty()) << "a scripted draw was not taken";
             finish();
         }
+    }
+}
+
+// Every bonus starts from the same closed scene, whatever the previous one left: a lost envelope, the
+// collected items, a sunk tile, the rabbit and hamster, the deeper sea, the town after the horses. The
+// objects of a bonus leave the layer when it ends, and the regular ones (those tagged as pop-ups too) at
+// the super start.
+TEST_F(EightEntryGames, EachBonusStartsFromTheSameClosedSceneAndTakesItsObjectsAlong) {
+    for (const Machine& machine : kMachines) {
+        SCOPED_TRACE("machine " + std::to_string(machine.number));
+        ASSERT_NE(startGame(machine.number), nullptr);
+        const std::vector<std::string> opening = shownChildren(layer.get());
+        std::vector<gx::RefPtr<gx::Node>> regulars;
+        for (const PickBonusLayer::OpenObject& object : layer->openObjects()) regulars.emplace_back(object.node);
+        ASSERT_EQ(regulars.size(), 4u);
+
+        playTo(3);
+        for (const int tag :
+             {PickBonusLayer::kDecorationTag, PickBonusLayer::kPopupTag, EightEntryBonus::kCollectedTag}) {
+            EXPECT_EQ(childrenTagged(layer.get(), tag), 0) << "tag " << tag << " after the end";
+        }
+        openAgain();
+        EXPECT_EQ(shownChildren(layer.get()), opening);
+
+        for (int pick = 0; pick < 4; ++pick) {
+            scriptRegular(true);
+            pickFirstOpen();
+            ASSERT_TRUE(stepUntilArmedOrEnded());
+        }
+        ASSERT_TRUE(layer->state().superPhase());
+        EXPECT_EQ(layer->openObjects().size(), 2u);
+        EXPECT_EQ(childrenTagged(layer.get(), PickBonusLayer::kPopupTag), 0) << "pop-ups and what is tagged so";
+        for (const PickBonusLayer::OpenObject& object : layer->openObjects()) {
+            for (const gx::RefPtr<gx::Node>& regular : regulars) EXPECT_NE(object.node, regular.get());
+        }
+        scriptSuper(true);
+        pickFirstOpen();
+        ASSERT_TRUE(stepUntil([this] { return !host.windows.empty(); }));
+        openAgain();
+        EXPECT_EQ(shownChildren(layer.get()), opening);
+        finish();
+    }
+}
+
+// The pie game's horses come out when the won box's smoke has cleared: after the smoke's frames, or on the
+// next frame when the machine's graphics lack the animation; the bonus saves at the pick either way.
+TEST_F(EightEntryGames, TheHorsesComeOutWhenTheSmokeClearsEvenWithoutItsAnimation) {
+    struct Case {
+        const char* name;
+        bool animated;
+        float horsesAfter;
+    };
+    for (const Case& c : {Case{"with the smoke", true, 6 * 0.08f}, Case{"without it", false, 0.0f}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(startGame(26), nullptr);
+        if (!c.animated) gx::AnimationCache::instance().removeAnimationByName("Wild_west_bonus_dim");
+        for (int pick = 0; pick < 4; ++pick) {
+            scriptRegular(true);
+            pickFirstOpen();
+            ASSERT_TRUE(stepUntilArmedOrEnded());
+        }
+        scriptSuper(true);
+        pickFirstOpen();
+        ASSERT_TRUE(stepUntil([this] { return !heard("playEffect", "Rozereza_bonus_door.wav", pickFrame).empty(); }, 2.0f));
+        EXPECT_LE(std::abs(heard("playEffect", "Rozereza_bonus_door.wav", pickFrame)[0].frame - pickFrame -
+                           framesIn(c.horsesAfter)),
+                  2);
+        EXPECT_EQ(host.saves.size(), 1u);
+        ASSERT_TRUE(stepUntil([this] { return !host.windows.empty(); }));
+        finish();
     }
 }
 
