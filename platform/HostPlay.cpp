@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "bonus/PickBonusLayer.h"
 #include "lobby/MainMenuLayer.h"
 #include "lobby/OknoManager.h"
 #include "machine/GameManager.h"
@@ -38,6 +39,22 @@ std::string gridText(const SymbolGrid& grid) {
     return text;
 }
 
+PickBonusLayer* openPickBonus() {
+    SM* sm = SM::sharedIfCreated();
+    KorobkaLoad* machine = sm ? sm->returnKorobka() : nullptr;
+    return machine ? dynamic_cast<PickBonusLayer*>(machine->bonusLayer) : nullptr;
+}
+
+// A regular pick may be followed by the others still closed and the super pick; the super pick is the last.
+int picksLeft(const PickBonusLayer& bonus) {
+    const BonusPick& state = bonus.state();
+    if (state.ended || state.saved) return 0;
+    if (state.superPhase()) return 1;
+    int closed = 0;
+    for (int i = 0; i < state.def().regularCount; ++i) closed += state.isOpened[static_cast<size_t>(i)] ? 0 : 1;
+    return closed + 1;
+}
+
 ParseManager* parseManager() {
     SM* sm = SM::sharedIfCreated();
     return sm ? sm->peekParse() : nullptr;
@@ -67,7 +84,8 @@ bool HostPlay::isIdle() const {
     if (currentWindow()) return true;
     if (sm->returnKorobka()) {
         const SlotsGame* slots = sm->returnSlots();
-        return slots && !slots->busy;
+        const std::optional<Bonus> open = bonus();
+        return (slots && !slots->busy) || (open && !open->picks.empty());
     }
     return sm->returnMenu() != nullptr;
 }
@@ -196,6 +214,17 @@ void HostPlay::reportSpin(const SaveEvent& event) {
     }
     if (free) line += ", free spin";
     report_(std::move(line));
+}
+
+std::optional<HostPlay::Bonus> HostPlay::bonus() const {
+    const PickBonusLayer* layer = openPickBonus();
+    if (!layer || !layer->state().opened) return std::nullopt;
+    const BonusPick& state = layer->state();
+    Bonus bonus{state.def().machine, state.stade, picksLeft(*layer), state.points(), state.superPhase(), state.isWin, {}};
+    if (layer->isVisible() && layer->touchOn && !currentWindow()) {
+        for (const PickBonusLayer::OpenObject& object : layer->openObjects()) bonus.picks.push_back(object.tap);
+    }
+    return bonus;
 }
 
 }  // namespace slots

@@ -3,7 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/Geometry.h"
 
 #include "shell/ParseManager.h"
 
@@ -36,6 +40,18 @@ public:
         int64_t bonusTriggers = 0;
     };
 
+    // The open machine's bonus game: its machine, stage and points, the picks it can still take, and, while
+    // it waits for a pick, where (in window space) a tap picks each object still open, in the game's order.
+    struct Bonus {
+        int machine = 0;
+        int stade = 0;
+        int picksLeft = 0;
+        int64_t points = 0;
+        bool superPhase = false;
+        bool lastWon = false;
+        std::vector<gx::Vec2> picks;
+    };
+
     // What the game shows under its windows, in the host's numbering.
     enum class Screen { None = 0, Lobby = 1, Machine = 2 };
 
@@ -50,12 +66,15 @@ public:
     void afterFrame();
 
     // The game waits for the player: it has opened, no loading overlay is up, and a window is open, or the
-    // lobby shows, or the open machine is built and no spin runs.
+    // lobby shows, or the open machine is built and no spin runs, or its bonus game waits for a pick.
     bool isIdle() const;
     // The window the player sees: the topmost window on the root layer (highest z-order, then the latest
     // opened); null when none is open.
     OknoManager* currentWindow() const;
     Screen screen() const;
+    // The bonus game of the open machine once a bonus has opened in it; nothing in the lobby, on a machine
+    // without a pick game or before its first bonus.
+    std::optional<Bonus> bonus() const;
     Totals totals() const;
 
     // Opens machine `machine` from the lobby as a tap on its icon does, after the carousel's checks: the

@@ -132,6 +132,20 @@ std::optional<gx::Vec2> Renderer::windowButtonCentre(std::string_view name) cons
     return shownCentreBelow(window, name, "windowButtonCentre");
 }
 
+std::optional<gx::Vec2> Renderer::bonusPickCentre(int k) const {
+    if (!requireApplication("bonusPickCentre")) return std::nullopt;
+    const std::optional<HostPlay::Bonus> bonus = play_.bonus();
+    if (!bonus || bonus->picks.empty()) {
+        gx::log("bonusPickCentre: no bonus game waits for a pick");
+        return std::nullopt;
+    }
+    if (k < 1 || k > static_cast<int>(bonus->picks.size())) {
+        gx::log("bonusPickCentre: the bonus game offers %zu objects, not %d", bonus->picks.size(), k);
+        return std::nullopt;
+    }
+    return flipY(bonus->picks[static_cast<size_t>(k - 1)]);
+}
+
 std::optional<gx::Vec2> Renderer::shownCentreBelow(gx::Node* root, std::string_view name, const char* call) const {
     const gx::Node* node = gx::Inspector::findShownByName(root, name);
     if (!node) {

@@ -60,6 +60,9 @@ public:
     std::optional<std::vector<std::string>> windowTexts() const;
     // As shownNodeCentre, among the nodes of the window on top.
     std::optional<gx::Vec2> windowButtonCentre(std::string_view name) const;
+    // The view coordinates where a tap picks the `k`-th object (from 1) that the bonus game offers now;
+    // nothing (and a log line) when it offers no pick or fewer objects.
+    std::optional<gx::Vec2> bonusPickCentre(int k) const;
     HostPlay& play() { return play_; }
     // The lines logged and played since the last call, "log: " or "audio: " first, in the order they happened.
     std::vector<std::string> drainEvents();

@@ -107,6 +107,21 @@ public final class SlotsRenderer {
     public static final int TOTAL_FREE_SPIN_TRIGGERS = 11;
     public static final int TOTAL_BONUS_TRIGGERS = 12;
 
+    /** The open machine's bonus game, indexed by the BONUS_ constants; null before its first bonus. */
+    public static native long[] nativeBonus();
+
+    public static final int BONUS_MACHINE = 0;
+    public static final int BONUS_STAGE = 1;
+    public static final int BONUS_PICKS_LEFT = 2;
+    public static final int BONUS_POINTS = 3;
+    public static final int BONUS_SUPER = 4;
+    public static final int BONUS_LAST_WON = 5;
+    /** The objects the bonus game takes a pick on now; 0 while it waits for nothing. */
+    public static final int BONUS_ON_OFFER = 6;
+
+    /** Where a tap picks the K-th object (from 1) the bonus game offers, {x, y} in view coordinates; or null. */
+    public static native float[] nativeBonusPickCentre(int k);
+
     /**
      * A test seam for scripts: the next spin of the open machine shows the fifteen codes, five a row, the top
      * row first. Null when the grid is set, else why it is not.

@@ -28,11 +28,19 @@ final class Verbs {
                         return player -> player.open(machine);
                     }),
             press("spin", SPIN_BUTTON, "taps the spin button once"),
-            new Verb("spins", "K", Screen.ANY, "K spins, each window met on the way answered as a player would",
+            new Verb("spins", "K", Screen.ANY, "K spins, each window met on the way answered as a player would and a"
+                    + " bonus game played by picking the first object still open each time",
                     words -> {
                         int count = positiveInt("spins", one("spins", words));
                         return player -> player.spins(count);
                     }),
+            new Verb("pick", "K", Screen.ANY, "picks the K-th object of the bonus game on screen, in the game's order",
+                    words -> {
+                        int k = positiveInt("pick", one("pick", words));
+                        return player -> player.pick(k);
+                    }),
+            new Verb("bonus", "", Screen.ANY, "prints the bonus game's machine, stage, picks left and points so far",
+                    words -> none("bonus", words, Player::showBonus)),
             new Verb("hold", "", Screen.ANY, "holds the spin button until auto spin is on and lets the run play out",
                     words -> none("hold", words, Player::hold)),
             plusMinus("bet", "betPlus", "betMinus", "taps the line bet's + or - button"),
