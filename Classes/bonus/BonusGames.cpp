@@ -3,6 +3,7 @@
 #include <array>
 
 #include "bonus/BonusGameLayer.h"
+#include "bonus/DavarIrezovBonus.h"
 #include "bonus/RadoReduBonus.h"
 #include "bonus/VodaraBonus.h"
 #include "bonus/VozuZaReBonus.h"
@@ -10,6 +11,7 @@
 #include "bonus/ZarereDodaBonus.h"
 #include "bonus/ZererevBonus.h"
 #include "bonus/ZizevaziBonus.h"
+#include "bonus/ZozaBonus.h"
 #include "bonus/ZureRezozBonus.h"
 #include "engine/Log.h"
 #include "rules/MachineCatalogue.h"
@@ -19,9 +21,9 @@ namespace {
 // A machine's game class by machine number, from 1; null while the game is not built.
 using BonusGameCreate = BonusGameLayer* (*)();
 constexpr std::array<BonusGameCreate, kMachineCount> kCreates = {{
-    nullptr, ZarereDodaBonus::create, VodaraBonus::create, ZarOdozavudBonus::create, VozuZaReBonus::create,
+    DavarIrezovBonus::create, ZarereDodaBonus::create, VodaraBonus::create, ZarOdozavudBonus::create, VozuZaReBonus::create,
     ZizevaziBonus::create, ZererevBonus::create, nullptr, RadoReduBonus::create, ZureRezozBonus::create,
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr, nullptr, ZozaBonus::create, nullptr, nullptr, nullptr, nullptr, nullptr,
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
 }};
 

@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(BonusFlow, EachGameRunsFromItsBonusSymbolsToItsResultAndBack) {
-    for (int number : {2, 3, 4, 5, 6, 7, 9, 10}) {
+    for (int number : {1, 2, 3, 4, 5, 6, 7, 9, 10, 15}) {
         SCOPED_TRACE("machine " + std::to_string(number));
         open(number);
         UserSettings::shared()->setBoolForKey("USER_SETTING_7", false);
