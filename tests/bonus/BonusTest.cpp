@@ -5,6 +5,8 @@
 #include "engine/Inspector.h"
 #include "engine/TouchDispatcher.h"
 #include "machine/KorobkaLoad.h"
+#include "shell/GoldManager.h"
+#include "shell/SM.h"
 #include "rules/BonusGameDefs.h"
 #include "rules/MachineCatalogue.h"
 
@@ -86,6 +88,8 @@ bool BonusTest::stepUntil(const std::function<bool()>& done, float seconds) {
 bool BonusTest::stepUntilArmedOrEnded() {
     return stepUntil([this] { return layer->touchOn || !host.windows.empty(); });
 }
+
+int64_t BonusTest::totalBetNow() { return SM::shared()->returnGoldM()->get_stavka(); }
 
 std::vector<std::string> BonusTest::effectsFrom(int from) const {
     std::vector<std::string> lines;

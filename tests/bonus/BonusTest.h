@@ -70,6 +70,7 @@ protected:
     bool stepUntil(const std::function<bool()>& done, float seconds = 30.0f);
     // Frames until a pick is armed again or the bonus has ended.
     bool stepUntilArmedOrEnded();
+    static int64_t totalBetNow();
     // The sounds played as effects, by name, from frame `from` on.
     std::vector<std::string> effectsFrom(int from) const;
 
