@@ -6,10 +6,6 @@
 
 namespace {
 
-bool operator==(const DigitPiece& a, const DigitPiece& b) {
-    return a.digit == b.digit && a.anchorX == b.anchorX && a.step == b.step;
-}
-
 TEST(PlateDigits, APrizeShowsItsDigitsAroundThePoint) {
     struct Case {
         int value;
