@@ -86,6 +86,11 @@ OknoManager* HostPlay::currentWindow() const {
     return nullptr;
 }
 
+uint64_t HostPlay::windowNumber() const {
+    const OknoManager* window = currentWindow();
+    return window ? window->number() : 0;
+}
+
 HostPlay::Screen HostPlay::screen() const {
     SM* sm = SM::sharedIfCreated();
     if (!sm) return Screen::None;
@@ -101,6 +106,7 @@ HostPlay::Totals HostPlay::totals() const {
         totals.balance = gold->get_gold();
         totals.lineBet = gold->get_bet();
         totals.totalBet = gold->get_stavka();
+        if (sm->returnKorobka() && !gold->get_stavka_array().empty()) totals.lowestStake = gold->get_stavka_array()[0];
     }
     if (const LevelManager* level = sm->returnLevelM()) {
         totals.level = level->getLevel();

@@ -34,6 +34,8 @@ public:
         // Spins that won free spins, and spins that won a bonus game.
         int64_t freeSpinTriggers = 0;
         int64_t bonusTriggers = 0;
+        // The smallest stake the open machine takes: its lowest line bet on one line; 0 outside a machine.
+        int64_t lowestStake = 0;
     };
 
     // What the game shows under its windows, in the host's numbering.
@@ -55,6 +57,8 @@ public:
     // The window the player sees: the topmost window on the root layer (highest z-order, then the latest
     // opened); null when none is open.
     OknoManager* currentWindow() const;
+    // The number of the window on top (OknoManager::number); 0 when none is open.
+    uint64_t windowNumber() const;
     Screen screen() const;
     Totals totals() const;
 

@@ -137,6 +137,11 @@ JNIEXPORT jboolean JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativeIs
     return renderer().play().isIdle() ? JNI_TRUE : JNI_FALSE;
 }
 
+// Called on the renderer thread by the host.
+JNIEXPORT jlong JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativeWindowNumber(JNIEnv*, jclass) {
+    return static_cast<jlong>(renderer().play().windowNumber());
+}
+
 // Called on the renderer thread by the host: HostPlay::Screen's number.
 JNIEXPORT jint JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativeScreen(JNIEnv*, jclass) {
     return static_cast<jint>(renderer().play().screen());
@@ -145,10 +150,10 @@ JNIEXPORT jint JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativeScreen
 // Called on the renderer thread by the host: the fields of HostPlay::Totals in their order.
 JNIEXPORT jlongArray JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativePlayerTotals(JNIEnv* env, jclass) {
     const slots::HostPlay::Totals t = renderer().play().totals();
-    const std::array<int64_t, 13> values{t.balance,  t.level,     t.experience, t.experienceForNextLevel,
-                                         t.lineBet,  t.activeLines, t.totalBet, t.spins,
+    const std::array<int64_t, 14> values{t.balance,   t.level,     t.experience, t.experienceForNextLevel,
+                                         t.lineBet,   t.activeLines, t.totalBet, t.spins,
                                          t.freeSpins, t.staked,    t.won,       t.freeSpinTriggers,
-                                         t.bonusTriggers};
+                                         t.bonusTriggers, t.lowestStake};
     return slots::jni::toJavaLongArray(env, values, "nativePlayerTotals");
 }
 

@@ -84,9 +84,21 @@ final class Player {
         for (int i = 0; i < count; ++i) {
             waitUntilIdle();
             answerWindows();
+            requireLowestStake(i, count);
             tap(shownNode(Verbs.SPIN_BUTTON));
             settle();
             answerWindows();
+        }
+    }
+
+    /** A balance below the lowest stake plays no spin: the run of spins ends there, saying how far it got. */
+    private static void requireLowestStake(int played, int count) throws Refusal {
+        long[] totals = SlotsRenderer.nativePlayerTotals();
+        long balance = totals[SlotsRenderer.TOTAL_BALANCE];
+        long lowest = totals[SlotsRenderer.TOTAL_LOWEST_STAKE];
+        if (balance < lowest) {
+            throw new Refusal(String.format(Locale.ROOT, "the balance of %d coins is below the lowest stake of %d"
+                    + " coins; %d of %d spins played", balance, lowest, played, count));
         }
     }
 
@@ -162,16 +174,18 @@ final class Player {
 
     /**
      * Answers each window that is open, as a player who plays on would: its "ok" button when it shows one,
-     * else its close button. A window that stays as it was after its button is a refusal.
+     * else its close button. A window that is still on top after its button is a refusal; a new window of the
+     * same kind and texts is answered in its turn.
      */
     private void answerWindows() throws Refusal {
         String[] window;
         while ((window = SlotsRenderer.nativeWindow()) != null) {
+            long number = SlotsRenderer.nativeWindowNumber();
             transcript.print(windowLine(window));
             String button = SlotsRenderer.nativeWindowButtonCentre(ANSWER) != null ? ANSWER : CLOSE;
             tap(windowButton(button));
             settle();
-            if (Arrays.equals(window, SlotsRenderer.nativeWindow())) {
+            if (SlotsRenderer.nativeWindowNumber() == number) {
                 throw new Refusal("the window " + window[0] + " stays open after its \"" + button + "\" button");
             }
         }

@@ -74,6 +74,12 @@ public final class SlotsRenderer {
      */
     public static native String[] nativeWindow();
 
+    /**
+     * The number of the window the player sees, counted in the order the game makes its windows, so that a
+     * window tells apart from a later one of the same kind and texts; 0 when no window is open.
+     */
+    public static native long nativeWindowNumber();
+
     /** As nativeShownNodeCentre, among the nodes of the window the player sees. */
     public static native float[] nativeWindowButtonCentre(String name);
 
@@ -106,6 +112,8 @@ public final class SlotsRenderer {
     public static final int TOTAL_WON = 10;
     public static final int TOTAL_FREE_SPIN_TRIGGERS = 11;
     public static final int TOTAL_BONUS_TRIGGERS = 12;
+    /** The smallest stake the open machine takes; 0 outside a machine. */
+    public static final int TOTAL_LOWEST_STAKE = 13;
 
     /**
      * A test seam for scripts: the next spin of the open machine shows the fifteen codes, five a row, the top
