@@ -9,6 +9,7 @@
 #include "machine/KorobkaLoad.h"
 #include "machine/RandomSymbol.h"
 #include "machine/SlotsGame.h"
+#include "machine/SymbolSlots.h"
 #include "rules/LobbyAccess.h"
 #include "rules/SaveType.h"
 #include "rules/SymbolCode.h"
@@ -115,6 +116,21 @@ HostPlay::Totals HostPlay::totals() const {
     }
     if (const GameManager* game = sm->returnGM()) totals.activeLines = game->activeLines;
     return totals;
+}
+
+std::string HostPlay::landedGrid() const {
+    SM* sm = SM::sharedIfCreated();
+    const SlotsGame* slots = sm && sm->returnKorobka() ? sm->returnSlots() : nullptr;
+    if (!slots) return {};
+    SymbolGrid grid{};
+    for (int row = 0; row < kGridRows; ++row) {
+        for (int reel = 0; reel < kGridReels; ++reel) {
+            const SymbolSlots* cell = slots->landedSprites[static_cast<size_t>(reel)][static_cast<size_t>(row)];
+            if (!cell) return {};
+            grid[row][reel] = cell->code;
+        }
+    }
+    return gridText(grid);
 }
 
 std::string HostPlay::openMachine(int machine) const {

@@ -61,6 +61,9 @@ public:
     uint64_t windowNumber() const;
     Screen screen() const;
     Totals totals() const;
+    // The codes the open machine's reels show since their last landing, the top row first as a grid line
+    // writes them; empty before a machine's first landing.
+    std::string landedGrid() const;
 
     // Opens machine `machine` from the lobby as a tap on its icon does, after the carousel's checks: the
     // lobby shows, a position shows the machine, the player's level has reached the position's level and the

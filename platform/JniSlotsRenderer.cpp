@@ -157,6 +157,12 @@ JNIEXPORT jlongArray JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_native
     return slots::jni::toJavaLongArray(env, values, "nativePlayerTotals");
 }
 
+// Called on the renderer thread by the host: null before the open machine's first landing.
+JNIEXPORT jstring JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativeLandedGrid(JNIEnv* env, jclass) {
+    const std::string grid = renderer().play().landedGrid();
+    return grid.empty() ? nullptr : slots::jni::toJavaString(env, grid, "nativeLandedGrid");
+}
+
 // Called on the renderer thread by the host: null when the machine is opening, else why it is not.
 JNIEXPORT jstring JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativeOpenMachine(JNIEnv* env, jclass,
                                                                                        jint machine) {

@@ -102,6 +102,24 @@ final class Player {
         }
     }
 
+    /**
+     * A spin hurried as a player stops the reels early: the spin button tapped, and tapped again the seconds
+     * later while the spin runs (on the frame after the first tap's at the earliest); then the grid the reels
+     * landed on.
+     */
+    void hurry(double seconds) throws Refusal {
+        waitWithoutWindow();
+        tap(shownNode(Verbs.SPIN_BUTTON));
+        stepFrames(Math.max(1, SimulatedClock.frameAt(seconds)));
+        if (SlotsRenderer.nativeIsIdle()) {
+            throw new Refusal("the spin has ended before the second tap");
+        }
+        tap(shownNode(Verbs.SPIN_BUTTON));
+        settle();
+        transcript.print("landed: grid " + SlotsRenderer.nativeLandedGrid());
+        showWindowIfAny();
+    }
+
     /** Holds the spin button until auto spin is on, and lets the auto-spin run play out. */
     void hold() throws Refusal {
         waitWithoutWindow();
@@ -232,6 +250,10 @@ final class Player {
     /** As settle, then the window the line led to, if any. */
     private void settleAndShowWindow() throws Refusal {
         settle();
+        showWindowIfAny();
+    }
+
+    private void showWindowIfAny() {
         String[] window = SlotsRenderer.nativeWindow();
         if (window != null) {
             transcript.print(windowLine(window));
@@ -265,7 +287,11 @@ final class Player {
 
     /** Lets the seconds of simulated time pass. */
     void stepFor(double seconds) {
-        long end = clock.frames() + SimulatedClock.frameAt(seconds);
+        stepFrames(SimulatedClock.frameAt(seconds));
+    }
+
+    private void stepFrames(long count) {
+        long end = clock.frames() + count;
         while (clock.frames() < end) {
             frames.step();
         }

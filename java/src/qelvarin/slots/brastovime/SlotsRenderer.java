@@ -116,6 +116,12 @@ public final class SlotsRenderer {
     public static final int TOTAL_LOWEST_STAKE = 13;
 
     /**
+     * The codes the open machine's reels show since they last landed, the top row first as a grid line writes
+     * them ("1,2,3,4,5 66,1,66,2,66 7,7,7,7,7"); null before the machine's first landing.
+     */
+    public static native String nativeLandedGrid();
+
+    /**
      * A test seam for scripts: the next spin of the open machine shows the fifteen codes, five a row, the top
      * row first. Null when the grid is set, else why it is not.
      */

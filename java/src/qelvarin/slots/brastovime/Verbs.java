@@ -36,6 +36,12 @@ final class Verbs {
                         int count = wholeNumber("spins", one("spins", words), MAX_SPINS);
                         return player -> player.spins(count);
                     }),
+            new Verb("hurry", "SECONDS", Screen.ANY,
+                    "taps the spin button, and again SECONDS later to hurry the spin; prints the landed grid",
+                    words -> {
+                        double seconds = SimulatedClock.readSeconds("hurry", one("hurry", words));
+                        return player -> player.hurry(seconds);
+                    }),
             new Verb("hold", "", Screen.ANY, "holds the spin button until auto spin is on and lets the run play out",
                     words -> none("hold", words, Player::hold)),
             plusMinus("bet", "betPlus", "betMinus", "taps the line bet's + or - button"),
