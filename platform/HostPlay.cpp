@@ -1,10 +1,8 @@
 #include "platform/HostPlay.h"
 
 #include <utility>
-#include <vector>
 
 #include "lobby/MainMenuLayer.h"
-#include "lobby/OknoManager.h"
 #include "machine/GameManager.h"
 #include "machine/KorobkaLoad.h"
 #include "machine/RandomSymbol.h"
@@ -14,7 +12,6 @@
 #include "rules/SaveType.h"
 #include "rules/SymbolCode.h"
 #include "shell/GoldManager.h"
-#include "shell/HelloWorld.h"
 #include "shell/LevelManager.h"
 #include "shell/Loader.h"
 #include "shell/ParseManagerPlus.h"
@@ -58,45 +55,6 @@ void HostPlay::afterFrame() {
     if (!parse || parse == observed_) return;
     observed_ = parse;
     parse->setSaveObserver([this](const SaveEvent& event, const std::string&) { onSave(event); });
-}
-
-bool HostPlay::isIdle() const {
-    SM* sm = SM::sharedIfCreated();
-    if (!sm) return false;
-    const ParseManager* parse = sm->peekParse();
-    if (!parse || !parse->isGameOpen() || sm->returnLoadLayer()) return false;
-    if (currentWindow()) return true;
-    if (sm->returnKorobka()) {
-        const SlotsGame* slots = sm->returnSlots();
-        return slots && !slots->busy;
-    }
-    return sm->returnMenu() != nullptr;
-}
-
-// The root layer keeps its children in drawing order, so the last window among them is the one on top. SM's
-// slot is not enough: it is empty once a notice opened over another window has closed, while that window
-// stays on the screen.
-OknoManager* HostPlay::currentWindow() const {
-    SM* sm = SM::sharedIfCreated();
-    const HelloWorld* root = sm ? sm->returnHello() : nullptr;
-    if (!root) return nullptr;
-    const std::vector<gx::RefPtr<gx::Node>>& children = root->getChildren();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (auto* window = dynamic_cast<OknoManager*>(child->get())) return window;
-    }
-    return nullptr;
-}
-
-uint64_t HostPlay::windowNumber() const {
-    const OknoManager* window = currentWindow();
-    return window ? window->number() : 0;
-}
-
-HostPlay::Screen HostPlay::screen() const {
-    SM* sm = SM::sharedIfCreated();
-    if (!sm) return Screen::None;
-    if (sm->returnKorobka()) return Screen::Machine;
-    return sm->returnMenu() ? Screen::Lobby : Screen::None;
 }
 
 HostPlay::Totals HostPlay::totals() const {

@@ -111,7 +111,7 @@ final class Player {
         waitWithoutWindow();
         tap(shownNode(Verbs.SPIN_BUTTON));
         stepFrames(Math.max(1, SimulatedClock.frameAt(seconds)));
-        if (SlotsRenderer.nativeIsIdle()) {
+        if (waitsForPlayer()) {
             throw new Refusal("the spin has ended before the second tap");
         }
         tap(shownNode(Verbs.SPIN_BUTTON));
@@ -198,12 +198,12 @@ final class Player {
     private void answerWindows() throws Refusal {
         String[] window;
         while ((window = SlotsRenderer.nativeWindow()) != null) {
-            long number = SlotsRenderer.nativeWindowNumber();
+            long number = windowNumber();
             transcript.print(windowLine(window));
             String button = SlotsRenderer.nativeWindowButtonCentre(ANSWER) != null ? ANSWER : CLOSE;
             tap(windowButton(button));
             settle();
-            if (SlotsRenderer.nativeWindowNumber() == number) {
+            if (windowNumber() == number) {
                 throw new Refusal("the window " + window[0] + " stays open after its \"" + button + "\" button");
             }
         }
@@ -271,7 +271,7 @@ final class Player {
         long limit = SimulatedClock.frameAt(IDLE_LIMIT_SECONDS);
         long spins = spinsPlayed();
         long lastProgress = clock.frames();
-        while (!SlotsRenderer.nativeIsIdle()) {
+        while (!waitsForPlayer()) {
             if (clock.frames() - lastProgress >= limit) {
                 throw new Refusal(String.format(Locale.ROOT, "the game is not idle after %.0f simulated seconds",
                         IDLE_LIMIT_SECONDS));
@@ -295,6 +295,14 @@ final class Player {
         while (clock.frames() < end) {
             frames.step();
         }
+    }
+
+    private static boolean waitsForPlayer() {
+        return SlotsRenderer.nativePlayerView()[SlotsRenderer.VIEW_WAITS_FOR_PLAYER] != 0;
+    }
+
+    private static long windowNumber() {
+        return SlotsRenderer.nativePlayerView()[SlotsRenderer.VIEW_WINDOW_NUMBER];
     }
 
     private static long spinsPlayed() {

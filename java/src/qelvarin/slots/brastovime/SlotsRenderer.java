@@ -74,23 +74,21 @@ public final class SlotsRenderer {
      */
     public static native String[] nativeWindow();
 
-    /**
-     * The number of the window the player sees, counted in the order the game makes its windows, so that a
-     * window tells apart from a later one of the same kind and texts; 0 when no window is open.
-     */
-    public static native long nativeWindowNumber();
-
     /** As nativeShownNodeCentre, among the nodes of the window the player sees. */
     public static native float[] nativeWindowButtonCentre(String name);
 
     /**
-     * The game waits for the player: no loading overlay is up, and a window is open, or the lobby shows, or the
-     * open machine is built and no spin runs.
+     * What the player faces, indexed by the VIEW_ constants: 1 when the game waits for the player (it has
+     * opened, no loading overlay is up, and a window is open, or the lobby shows, or the open machine is built
+     * and no spin runs), else 0; the screen under the windows, one of the SCREEN_ constants; the number of the
+     * window the player sees, counted in the order the game makes its windows, so that a window tells apart
+     * from a later one of the same kind and texts, or 0 when no window is open.
      */
-    public static native boolean nativeIsIdle();
+    public static native long[] nativePlayerView();
 
-    /** The screen under the windows: one of the SCREEN_ constants. */
-    public static native int nativeScreen();
+    public static final int VIEW_WAITS_FOR_PLAYER = 0;
+    public static final int VIEW_SCREEN = 1;
+    public static final int VIEW_WINDOW_NUMBER = 2;
 
     public static final int SCREEN_NONE = 0;
     public static final int SCREEN_LOBBY = 1;
