@@ -144,9 +144,16 @@ final class Player {
         transcript.raw(SlotsRenderer.nativeDumpScene());
     }
 
+    /** The balance, the level and the machine's bet. */
     void balance() throws Refusal {
         waitUntilIdle();
         transcript.print(balanceLine(SlotsRenderer.nativePlayerTotals()));
+    }
+
+    /** The balance and the level, where no machine's bet is on screen. */
+    void standing() throws Refusal {
+        waitUntilIdle();
+        transcript.print(standingLine(SlotsRenderer.nativePlayerTotals()));
     }
 
     /** The next spin's grid: fifteen codes, the top row first. */
@@ -178,7 +185,7 @@ final class Player {
     void onScreen(String verb, Map<Screen, Verb.Step> steps) throws Refusal {
         waitUntilIdle();
         Screen screen = Screen.showing();
-        Verb.Step step = steps.get(screen);
+        Verb.Step step = steps.getOrDefault(screen, steps.get(Screen.ANY));
         if (step == null) {
             List<String> screens = new ArrayList<>();
             for (Screen where : steps.keySet()) {
@@ -309,12 +316,18 @@ final class Player {
         return SlotsRenderer.nativePlayerTotals()[SlotsRenderer.TOTAL_SPINS];
     }
 
-    static String balanceLine(long[] totals) {
-        return String.format(Locale.ROOT, "balance: %d coins, level %d (experience %d of %d), line bet %d x %d lines"
-                + " = %d", totals[SlotsRenderer.TOTAL_BALANCE], totals[SlotsRenderer.TOTAL_LEVEL],
-                totals[SlotsRenderer.TOTAL_EXPERIENCE], totals[SlotsRenderer.TOTAL_EXPERIENCE_FOR_NEXT_LEVEL],
+    /** "balance: B coins, level L (experience E of N), line bet X x K lines = S". */
+    private static String balanceLine(long[] totals) {
+        return standingLine(totals) + String.format(Locale.ROOT, ", line bet %d x %d lines = %d",
                 totals[SlotsRenderer.TOTAL_LINE_BET], totals[SlotsRenderer.TOTAL_ACTIVE_LINES],
                 totals[SlotsRenderer.TOTAL_BET]);
+    }
+
+    /** "balance: B coins, level L (experience E of N)". */
+    private static String standingLine(long[] totals) {
+        return String.format(Locale.ROOT, "balance: %d coins, level %d (experience %d of %d)",
+                totals[SlotsRenderer.TOTAL_BALANCE], totals[SlotsRenderer.TOTAL_LEVEL],
+                totals[SlotsRenderer.TOTAL_EXPERIENCE], totals[SlotsRenderer.TOTAL_EXPERIENCE_FOR_NEXT_LEVEL]);
     }
 
     static String sessionLine(long[] totals) {

@@ -10,7 +10,8 @@ import java.util.Set;
 /**
  * The verbs of the player lines, one entry each: the parser, the player, the list of verbs a refused line
  * names and the host's help all come from this table. A verb whose meaning depends on the screen has one
- * entry per screen, all reading the same words; a line of it plays the entry of the screen showing.
+ * entry per screen, all reading the same words; a line of it plays the entry of the screen showing, or the
+ * verb's entry on any screen where that screen has none.
  */
 final class Verbs {
     private Verbs() {}
@@ -57,7 +58,9 @@ final class Verbs {
                 return player -> player.tapPath(path);
             }),
             new Verb("dump", "", Screen.ANY, "prints the scene dump", words -> none("dump", words, Player::dump)),
-            new Verb("balance", "", Screen.ANY, "prints the balance, the level and the bet",
+            new Verb("balance", "", Screen.ANY, "prints the balance and the level",
+                    words -> none("balance", words, Player::standing)),
+            new Verb("balance", "", Screen.MACHINE, "prints the balance, the level and the bet",
                     words -> none("balance", words, Player::balance)),
             answer("ok", "taps the ok button of the window on top"),
             answer("close", "taps the close button of the window on top"),
@@ -130,17 +133,16 @@ final class Verbs {
         return meanings;
     }
 
-    /** A verb of several entries has one per screen, none of them on any screen, all with the same words. */
+    /**
+     * A verb of several entries has one per screen, all with the same words; an entry on any screen is its
+     * meaning on the screens that have none of their own.
+     */
     private static void checkScreens() {
         for (String name : names()) {
             List<Verb> meanings = named(name);
-            if (meanings.size() == 1) {
-                continue;
-            }
             Set<Screen> screens = new LinkedHashSet<>();
             for (Verb verb : meanings) {
-                if (verb.screen() == Screen.ANY || !screens.add(verb.screen())
-                        || !verb.arguments().equals(meanings.get(0).arguments())) {
+                if (!screens.add(verb.screen()) || !verb.arguments().equals(meanings.get(0).arguments())) {
                     throw new IllegalStateException("the verb " + name + " needs one entry per screen, with the"
                             + " same words");
                 }
