@@ -96,7 +96,7 @@ private:
     void waitUntilIdle(const char* what) {
         int64_t spins = seams_.play().totals().spins;
         int64_t lastProgress = frames_;
-        while (!PlayerView::now().waitsForPlayer) {
+        while (!PlayerView::now().waitsForPlayer()) {
             if (frames_ - lastProgress >= kIdleLimitFrames) fail(what);
             frame();
             if (const int64_t now = seams_.play().totals().spins; now != spins) {

@@ -88,7 +88,7 @@ JNIEXPORT jobjectArray JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nati
 // and the window on top as OknoManager::number (0 without one).
 JNIEXPORT jlongArray JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativePlayerView(JNIEnv* env, jclass) {
     const PlayerView view = PlayerView::now();
-    const std::array<int64_t, 3> values{view.waitsForPlayer ? 1 : 0, static_cast<int64_t>(view.screen),
+    const std::array<int64_t, 3> values{view.waitsForPlayer() ? 1 : 0, static_cast<int64_t>(view.screen),
                                         view.windowOnTop ? static_cast<int64_t>(view.windowOnTop->number()) : 0};
     return slots::jni::toJavaLongArray(env, values, "nativePlayerView");
 }

@@ -4,7 +4,6 @@
 
 #include "lobby/OknoManager.h"
 #include "machine/SlotsGame.h"
-#include "rules/PlayerWait.h"
 #include "shell/HelloWorld.h"
 #include "shell/ParseManager.h"
 #include "shell/SM.h"
@@ -34,12 +33,12 @@ PlayerView PlayerView::now() {
     view.screen = machine ? Screen::Machine : lobby ? Screen::Lobby : Screen::None;
     const ParseManager* parse = sm->peekParse();
     const SlotsGame* slots = machine ? sm->returnSlots() : nullptr;
-    view.waitsForPlayer = ::waitsForPlayer({.opened = parse && parse->isGameOpen(),
-                                          .loading = sm->returnLoadLayer() != nullptr,
-                                          .window = view.windowOnTop != nullptr,
-                                          .lobby = lobby,
-                                          .machine = machine,
-                                          .machineBuilt = slots != nullptr,
-                                          .spinRuns = slots && slots->busy});
+    view.wait = playerWait({.opened = parse && parse->isGameOpen(),
+                            .loading = sm->returnLoadLayer() != nullptr,
+                            .window = view.windowOnTop != nullptr,
+                            .lobby = lobby,
+                            .machine = machine,
+                            .machineBuilt = slots != nullptr,
+                            .spinRuns = slots && slots->busy});
     return view;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/PlayerWait.h"
+
 class OknoManager;
 
 // What the player faces at this moment, read from SM and the root layer: whether the game waits for the
@@ -11,8 +13,10 @@ struct PlayerView {
 
     static PlayerView now();
 
-    // See waitsForPlayer (rules/PlayerWait.h).
-    bool waitsForPlayer = false;
+    bool waitsForPlayer() const { return wait == PlayerWait::Waits; }
+
+    // That the game waits for the player, or why not (rules/PlayerWait.h).
+    PlayerWait wait = PlayerWait::NotOpened;
     // The window the player sees: the topmost window on the root layer (the highest z-order, then the latest
     // opened); null when none is open. SM's window slot is not enough: it is empty once a notice opened over
     // another window has closed, while that window stays on the screen.

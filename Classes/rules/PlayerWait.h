@@ -16,6 +16,17 @@ struct GameShows {
     bool spinRuns = false;
 };
 
+// That the game waits for the player, or the first reason why not.
+enum class PlayerWait {
+    Waits,
+    NotOpened,
+    Loading,
+    // A spin runs, or the machine is still building itself.
+    SpinRuns,
+    // Neither a machine nor the lobby stands: a scene change.
+    NothingStands,
+};
+
 // The game waits for the player once it has opened and no loading overlay is up, when a window is open (it
 // takes the taps), or the open machine is built and no spin runs, or the lobby shows without a machine.
-bool waitsForPlayer(const GameShows& shows);
+PlayerWait playerWait(const GameShows& shows);

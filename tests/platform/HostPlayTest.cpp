@@ -61,7 +61,7 @@ protected:
     // Steps frames until the game waits for the player; false after a simulated minute.
     bool runUntilIdle() {
         for (int frame = 0; frame < 3600; ++frame) {
-            if (PlayerView::now().waitsForPlayer) return true;
+            if (PlayerView::now().waitsForPlayer()) return true;
             renderer->renderFrame();
         }
         return false;
@@ -105,11 +105,11 @@ protected:
 };
 
 TEST_F(HostPlayTest, TheGameWaitsForThePlayerOnceTheLobbyAndThenTheMachineStand) {
-    EXPECT_FALSE(PlayerView::now().waitsForPlayer) << "the splash is up";
+    EXPECT_FALSE(PlayerView::now().waitsForPlayer()) << "the splash is up";
     ASSERT_TRUE(runUntilIdle());
     EXPECT_NE(SM::shared()->returnMenu(), nullptr);
     openMachine();
-    EXPECT_FALSE(PlayerView::now().waitsForPlayer) << "the machine builds itself half a second later";
+    EXPECT_FALSE(PlayerView::now().waitsForPlayer()) << "the machine builds itself half a second later";
     ASSERT_TRUE(runUntilIdle());
     EXPECT_NE(SM::shared()->returnKorobka()->bigWinLayer, nullptr);
 }
@@ -120,7 +120,7 @@ TEST_F(HostPlayTest, WatchingTheGameLogsNothing) {
     renderer->drainEvents();
     for (int frame = 0; frame < 60; ++frame) {
         renderer->renderFrame();
-        EXPECT_TRUE(PlayerView::now().waitsForPlayer);
+        EXPECT_TRUE(PlayerView::now().waitsForPlayer());
         seams->play().totals();
         seams->play().landedGrid();
     }
@@ -213,7 +213,7 @@ TEST_F(HostPlayTest, TheWindowLinesFindTheWindowThePlayerSees) {
     tapAt(seams->windowButtonCentre("ok"));
     EXPECT_EQ(SM::shared()->returnOkno(), nullptr);
     EXPECT_EQ(PlayerView::now().windowOnTop, freeSpins);
-    EXPECT_TRUE(PlayerView::now().waitsForPlayer);
+    EXPECT_TRUE(PlayerView::now().waitsForPlayer());
 
     OknoManager::create()->createNoConnect();
     OknoManager::create()->createSettings();
@@ -225,7 +225,7 @@ TEST_F(HostPlayTest, TheWindowLinesFindTheWindowThePlayerSees) {
     EXPECT_EQ(windowKind(), "ScatterStart");
     tapAt(seams->windowButtonCentre("ok"));
     EXPECT_EQ(PlayerView::now().windowOnTop, nullptr);
-    EXPECT_FALSE(PlayerView::now().waitsForPlayer) << "the first free spin runs";
+    EXPECT_FALSE(PlayerView::now().waitsForPlayer()) << "the first free spin runs";
 }
 
 }  // namespace

@@ -7,22 +7,23 @@ namespace {
 TEST(PlayerWait, TheGameWaitsOnceOpenForAWindowTheLobbyOrAMachineAtRest) {
     struct Case {
         GameShows shows;
-        bool waits;
+        PlayerWait wait;
         const char* what;
     };
     const Case cases[] = {
-        {{.opened = false, .lobby = true}, false, "the start chain runs"},
-        {{.opened = true, .loading = true, .window = true, .lobby = true}, false, "the loading overlay is up"},
-        {{.opened = true, .lobby = true}, true, "the lobby"},
-        {{.opened = true}, false, "neither lobby nor machine: a scene change"},
-        {{.opened = true, .machine = true}, false, "the machine builds itself"},
-        {{.opened = true, .machine = true, .machineBuilt = true}, true, "the machine at rest"},
-        {{.opened = true, .lobby = true, .machine = true, .machineBuilt = true, .spinRuns = true}, false,
-         "a spin runs, whatever the lobby underneath"},
-        {{.opened = true, .window = true, .machine = true, .machineBuilt = true, .spinRuns = true}, true,
-         "a window over a running spin takes the taps"},
+        {{.opened = false, .loading = true, .lobby = true}, PlayerWait::NotOpened, "the start chain runs"},
+        {{.opened = true, .loading = true, .window = true, .lobby = true}, PlayerWait::Loading,
+         "the loading overlay is up, over a window too"},
+        {{.opened = true, .lobby = true}, PlayerWait::Waits, "the lobby"},
+        {{.opened = true}, PlayerWait::NothingStands, "a scene change"},
+        {{.opened = true, .machine = true}, PlayerWait::SpinRuns, "the machine builds itself"},
+        {{.opened = true, .machine = true, .machineBuilt = true}, PlayerWait::Waits, "the machine at rest"},
+        {{.opened = true, .lobby = true, .machine = true, .machineBuilt = true, .spinRuns = true},
+         PlayerWait::SpinRuns, "a spin runs, whatever the lobby underneath"},
+        {{.opened = true, .window = true, .machine = true, .machineBuilt = true, .spinRuns = true},
+         PlayerWait::Waits, "a window over a running spin takes the taps"},
     };
-    for (const Case& c : cases) EXPECT_EQ(waitsForPlayer(c.shows), c.waits) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(playerWait(c.shows), c.wait) << c.what;
 }
 
 }  // namespace
