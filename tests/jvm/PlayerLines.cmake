@@ -1,8 +1,8 @@
 # The machine's player lines through real spins on machine 4, the lobby's first: the bet and line buttons
 # change the stake, a grid's win shows in its spin line and in the balance, spins K plays K spins, hold plays
 # auto spins until the level-up window ends the run, maxbet plays at the highest stake, and lobby leaves for
-# the lobby, where balance shows no machine's bet and the machine opens again. The back-end's record puts the player 400 experience points
-# before level 2.
+# the lobby, where balance shows no machine's bet and the machine opens again. The back-end's record puts the
+# player 400 experience points before level 2.
 include(${CMAKE_CURRENT_LIST_DIR}/HostTestSupport.cmake)
 
 write_fixture(script script.txt [=[

@@ -8,9 +8,10 @@ import java.util.Map;
 
 /**
  * Plays the player lines of a script, one after another, through taps on the nodes the game shows, stepping
- * frames as the host does; the steps of {@link Verbs} call the actions here. Every line but wait and dump first waits until the game waits for the player; a
- * line that acts then waits again. A wait gives up after {@value #IDLE_LIMIT_SECONDS} simulated seconds in
- * which no spin was played (a long free-spin series or auto-spin run keeps it going).
+ * frames as the host does; the steps of {@link Verbs} call the actions here. Every line but wait and dump
+ * first waits until the game waits for the player; a line that acts then waits again. A wait gives up after
+ * {@value #IDLE_LIMIT_SECONDS} simulated seconds in which no spin was played (a long free-spin series or
+ * auto-spin run keeps it going).
  */
 final class Player {
     /** Steps one frame of the host: the frame itself, the game's lines, the queued work. */
