@@ -769,7 +769,6 @@ std::array<gx::Menu*, 10> KorobkaLoad::menus() const {
 }
 
 void KorobkaLoad::onTouchMenu() {
-    if (bonusRunning) return;
     for (gx::Menu* menu : menus()) {
         if (!menu) continue;
         menu->setEnabled(true);

@@ -33,7 +33,7 @@ public:
     static constexpr int kSoundSwitchTag = 658;
     static constexpr int kAutoSpinTag = 123456;
     // A reel's stop marker before its first wrap since its release.
-    static constexpr int kNoMarker = -1;
+    static constexpr int kNoMarker = kNoStopMarker;
 
     static SlotsGame* create();
     ~SlotsGame() override;
@@ -142,7 +142,9 @@ private:
     // The reel's sprites fall by `step`; those at or below the bottom margin wrap to the top, the stop marker
     // excepted. A released reel's wraps show its decided codes first.
     void fall(int reel, float step, bool released);
-    void wrap(int reel, int slot, bool released);
+    std::array<float, kStripSprites> heightsOf(int reel) const;
+    StripState stripOf(int reel) const;
+    void wrap(int reel, const StripWrap& next);
     int codeOfCell(int reel, int row) const;
     void land(int reel);
     void playLandingSound(int reel) const;
