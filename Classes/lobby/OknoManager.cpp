@@ -1040,7 +1040,10 @@ void OknoManager::closeExitScatter() {
     if (KorobkaLoad* korobka = sm->returnKorobka()) korobka->CloseOknoScatter();
 }
 
-void OknoManager::closeExitScatter2() { closeOkno(); }
+void OknoManager::closeExitScatter2() {
+    closeOkno();
+    if (KorobkaLoad* korobka = SM::shared()->returnKorobka()) korobka->slots->playOnFreeSpins();
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // Amounts

@@ -470,7 +470,7 @@ void SlotsGame::takeFreeSpinTurn(const EndOfSpinDecision& decision) {
                 scene->setPosScatterPanel(true);
                 scene->setFreeSpintLabel(left);
             }
-            runAfter(kNextFreeSpinDelay, &SlotsGame::startScatterGame);
+            runAfter(kNextFreeSpinDelay, &SlotsGame::startScatterGame, kNextFreeSpinTag);
             break;
         case FreeSpinTurn::None: break;
     }
@@ -525,6 +525,20 @@ void SlotsGame::startAutoSpinGame() {
 
 void SlotsGame::startScatterGame() {
     if (KorobkaLoad* scene = machineScene()) scene->StartGameAuto(true);
+}
+
+bool SlotsGame::waitsForNextFreeSpin() const { return freeSpinHeld || getActionByTag(kNextFreeSpinTag); }
+
+void SlotsGame::holdNextFreeSpin() {
+    if (!getActionByTag(kNextFreeSpinTag)) return;
+    stopActionByTag(kNextFreeSpinTag);
+    freeSpinHeld = true;
+}
+
+void SlotsGame::playOnFreeSpins() {
+    if (!freeSpinHeld) return;
+    freeSpinHeld = false;
+    startScatterGame();
 }
 
 void SlotsGame::startBonusGame() {

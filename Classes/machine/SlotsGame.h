@@ -32,6 +32,8 @@ public:
     static constexpr int kAnticipationTag = 656;
     static constexpr int kSoundSwitchTag = 658;
     static constexpr int kAutoSpinTag = 123456;
+    // The wait of a free-spin series before its next spin.
+    static constexpr int kNextFreeSpinTag = 657;
     // A reel's stop marker before its first wrap since its release.
     static constexpr int kNoMarker = kNoStopMarker;
 
@@ -71,6 +73,11 @@ public:
     void stopDelayAutoSpin();
     void startAutoSpinGame();
     void startScatterGame();
+    // Between the spins of a free-spin series: the reels rest and the next free spin waits.
+    bool waitsForNextFreeSpin() const;
+    // The quit window asks: the next free spin waits for its answer, and its play-on starts it.
+    void holdNextFreeSpin();
+    void playOnFreeSpins();
     void startBonusGame();
     // Auto spin ends (a bonus, a level-up, free spins, or coins running out).
     void switchAutoSpinOff();
@@ -103,6 +110,8 @@ public:
     bool stopping = false;
     // The spins are free spins of a series.
     bool freeSpinMode = false;
+    // The next free spin waits for the quit window's answer.
+    bool freeSpinHeld = false;
 
     // The decided code of each cell: targets[reel][row].
     std::array<std::array<int, kMaxRows>, kMaxReels> targets{};
