@@ -1042,7 +1042,7 @@ void OknoManager::closeExitScatter() {
 
 void OknoManager::closeExitScatter2() {
     closeOkno();
-    if (KorobkaLoad* korobka = SM::shared()->returnKorobka()) korobka->slots->playOnFreeSpins();
+    if (SlotsGame* slots = SM::shared()->returnSlots()) slots->playOnFreeSpins();
 }
 
 // ---------------------------------------------------------------------------------------------------------
