@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/Layer.h"
-#include "engine/LabelBMFont.h"
 #include "engine/MenuItemImage.h"
 #include "engine/Sprite.h"
 #include "rules/OptionsWindow.h"
@@ -158,7 +157,7 @@ private:
     // Turning the music on inside a machine: its own track starts again, in one chain.
     static void restartMachineMusic();
     // The machine's end-of-spin sequence goes on.
-    static void stopMachineEffects();
+    static void continueEndOfSpin();
     // The free spins of the machine's last series, 0 without a machine.
     static int seriesFreeSpins();
     // The machine's star curtain over this window.

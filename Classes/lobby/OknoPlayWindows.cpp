@@ -324,7 +324,7 @@ void OknoManager::restartMachineMusic() {
     korobka->BoxMusic();
 }
 
-void OknoManager::stopMachineEffects() {
+void OknoManager::continueEndOfSpin() {
     if (SlotsGame* slots = SM::shared()->returnSlots()) slots->stopGameEffect();
 }
 

@@ -143,7 +143,7 @@ void OknoManager::closeOknoCollectGift() { closeOkno(); }
 
 void OknoManager::closeOknoDangerLogFacebook_true() {
     closeOkno();
-    stopMachineEffects();
+    continueEndOfSpin();
 }
 
 void OknoManager::closeOknoDangerLogFacebook_false() { removeWindow(); }
