@@ -13,7 +13,6 @@
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
 #include "lobby/OknoManager.h"
-#include "lobby/SymbolBox.h"
 #include "machine/BtnLineManager.h"
 #include "machine/GameManager.h"
 #include "machine/KorobkaLoad.h"
@@ -26,6 +25,7 @@
 #include "shell/Loader.h"
 #include "shell/LoaderLayer.h"
 #include "shell/SM.h"
+#include "shell/SymbolBox.h"
 
 namespace machine_test {
 namespace {
