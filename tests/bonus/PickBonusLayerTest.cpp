@@ -69,18 +69,18 @@ TEST_F(PickBonusLayerTest, OnlyAnArmedTouchOnAClosedObjectIsClaimed) {
     {
         Behind behind(100);
         layer->touchOn = false;
-        tapAt(first);
+        tapAndStep(first);
         EXPECT_TRUE(behind.heard()) << "a touch while no pick is armed passes on";
         EXPECT_FALSE(layer->state().isOpened[0]);
         layer->touchOn = true;
     }
     scriptRegular(true);
-    tapAt(first);
+    tapAndStep(first);
     ASSERT_TRUE(layer->state().isOpened[0]);
     ASSERT_TRUE(stepUntilArmedOrEnded());
     for (const gx::Vec2 point : {first, gx::Vec2{1.0f, 1.0f}}) {
         Behind behind(100);
-        tapAt(point);
+        tapAndStep(point);
         EXPECT_TRUE(behind.heard()) << "an opened object or no object at all";
         EXPECT_EQ(layer->state().stade, 1);
         EXPECT_TRUE(layer->touchOn);
@@ -145,7 +145,7 @@ TEST_F(PickBonusLayerTest, EachGameHitsItsObjectsInItsOwnZone) {
         const gx::Rect box = object->boundingBox();
         const gx::Vec2 local{box.getMinX() + c.fx * box.size.width, box.getMinY() + c.fy * box.size.height};
         scriptRegular(true);
-        tapAt(object->getParent()->convertToWorldSpace(local));
+        tapAndStep(object->getParent()->convertToWorldSpace(local));
         EXPECT_EQ(layer->state().isOpened[0], c.hit);
         bonusDraws.lrand.clear();
         layer->removeFromParent();
