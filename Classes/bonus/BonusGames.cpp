@@ -4,6 +4,7 @@
 
 #include "bonus/BonusGameLayer.h"
 #include "bonus/CirkBonus.h"
+#include "bonus/DavarIrezovBonus.h"
 #include "bonus/DoruzBonus.h"
 #include "bonus/MoreBonus.h"
 #include "bonus/RadoReduBonus.h"
@@ -21,6 +22,7 @@
 #include "bonus/ZezazaBonus.h"
 #include "bonus/ZizevaziBonus.h"
 #include "bonus/ZodirOdedBonus.h"
+#include "bonus/ZozaBonus.h"
 #include "bonus/ZureRezozBonus.h"
 #include "engine/Log.h"
 #include "rules/MachineCatalogue.h"
@@ -30,11 +32,12 @@ namespace {
 // A machine's game class by machine number, from 1; null while the game is not built.
 using BonusGameCreate = BonusGameLayer* (*)();
 constexpr std::array<BonusGameCreate, kMachineCount> kCreates = {{
-    nullptr, ZarereDodaBonus::create, VodaraBonus::create, ZarOdozavudBonus::create, VozuZaReBonus::create,
+    DavarIrezovBonus::create, ZarereDodaBonus::create, VodaraBonus::create, ZarOdozavudBonus::create, VozuZaReBonus::create,
     ZizevaziBonus::create, ZererevBonus::create, nullptr, RadoReduBonus::create, ZureRezozBonus::create,
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, VevOdBonus::create, DoruzBonus::create,
-    CirkBonus::create, MoreBonus::create, ZezazaBonus::create, RizadBonus::create, ZeruBonus::create,
-    RozeRezaBonus::create, ZodirOdedBonus::create, nullptr, RavarezoBonus::create, VazoraravBonus::create,
+    nullptr, nullptr, nullptr, nullptr, ZozaBonus::create, nullptr, nullptr, nullptr, VevOdBonus::create,
+    DoruzBonus::create, CirkBonus::create, MoreBonus::create, ZezazaBonus::create, RizadBonus::create,
+    ZeruBonus::create, RozeRezaBonus::create, ZodirOdedBonus::create, nullptr, RavarezoBonus::create,
+    VazoraravBonus::create,
 }};
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "shell/GoldManager.h"
 #include "shell/ParseManagerPlus.h"
 #include "shell/SM.h"
+#include "shell/ScreenMetrics.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void PickBonusLayer::initBonusGame() {
 
 // The background is the game's; the panel with the bet label is every game's.
 void PickBonusLayer::buildScene() {
-    const SM::WindowMetrics window = SM::shared()->windowMetrics();
+    const ScreenMetrics window = screenMetrics();
     w = window.w;
     h = window.h;
     s = window.s;

@@ -50,6 +50,7 @@ Notes BonusPick::open(int bonusSymbols, const BonusPrizeLists& lists) {
     viborIndex = -1;
     isWin = false;
     isOpened.fill(false);
+    opened = true;
     saved = false;
     ended = false;
     superPhase_ = false;

@@ -104,6 +104,8 @@ public:
     std::array<int, kMaxBonusObjects> prizes{5, 10, 15, 20, 25};
     std::array<bool, kMaxBonusObjects> isOpened{};
     int64_t bonusPoints = 0;
+    // A bonus has opened; its save and its end have come.
+    bool opened = false;
     bool saved = false;
     bool ended = false;
 

@@ -28,11 +28,13 @@ struct Machine {
     bool superTimed;
 };
 const Machine kMachines[] = {
+    {1, {0.9f, 2.4f}, 0.1f, {0.0f, 1.5f}, true},
     {2, {0.0f, 1.5f}, 0.0f, {2.0f, 3.5f}, true},  {3, {0.0f, 1.5f}, 0.0f, {0.0f, 1.5f}, true},
     {4, {0.0f, 1.5f}, 0.0f, {0.0f, 1.5f}, true},  {5, {0.0f, 1.5f}, 0.0f, {0.0f, 1.5f}, true},
     {6, {0.0f, 4.5f}, 0.0f, {3.0f, 7.5f}, true},
     {7, {0.0f, 2.5f}, 0.0f, {0.0f, 2.5f}, true},  {9, {0.0f, 1.5f}, 0.0f, {0.0f, 1.5f}, true},
     {10, {0.1f, 3.1f}, 0.0f, {0.2f, 3.2f}, true},
+    {15, {1.1f, 2.6f}, 0.0f, {0.0f, 0.0f}, false},
 };
 
 struct Script {
