@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BonusTest.h"
+#include "support/DownloadedFiles.h"
 #include "engine/Inspector.h"
 #include "lobby/OknoManager.h"
 #include "machine/BtnLineManager.h"
@@ -39,8 +40,9 @@ protected:
 };
 
 TEST_F(BonusFlow, EachGameRunsFromItsBonusSymbolsToItsResultAndBack) {
-    for (int number : {1, 2, 3, 4, 5, 6, 7, 9, 10, 15}) {
+    for (int number : {1, 2, 3, 4, 5, 6, 7, 9, 10, 15, 19, 20, 21, 22, 23, 24, 25, 26, 27, 29, 30}) {
         SCOPED_TRACE("machine " + std::to_string(number));
+        machine_test::copyDownloadedFiles(number, writableDir());
         open(number);
         UserSettings::shared()->setBoolForKey("USER_SETTING_7", false);
         PickBonusLayer* bonus = machineBonus();

@@ -1,0 +1,82 @@
+# Eight-entry bonus games played through the host, on two downloaded machines whose files lie in the data
+# folder as the Java side leaves them. On machine 26 three bonus symbols open the pie game: the start
+# window's ok, the bonus lines, four picks that win the stages' prizes and the super pick; its result window
+# shows the points times the bet, with the title of a game not completed (the pie game's finished super game
+# does not count as completed), and the save credits them once. On machine 19 a spins line plays the card
+# game by picking the first card still open each time and prints its points and credit.
+include(${CMAKE_CURRENT_LIST_DIR}/HostTestSupport.cmake)
+
+foreach(machine Rozereza Vevod)
+  file(GLOB files "${CMAKE_CURRENT_LIST_DIR}/../../assets/downloads/${machine}/*")
+  file(COPY ${files} DESTINATION "${DATA_DIR}")
+endforeach()
+
+write_fixture(script script.txt [=[
+1.0 setUserSettingString("USER_DATA", "10000000,50,0,0.0.0.0.0.0.0.0")
+1.0 setUserSettingString("Rozereza", "1")
+1.0 setUserSettingString("Vevod", "1")
+open 26
+grid 1,2,3,4,5 77,1,77,2,77 7,8,9,8,7
+spin
+ok
+bonus
+pick 1
+pick 1
+pick 1
+pick 1
+bonus
+pick 2
+balance
+ok
+lobby
+open 19
+grid 1,2,3,4,5 77,1,77,2,77 7,8,9,8,7
+spins 1
+balance
+]=])
+run_host(--offline --quiet --seed 5 --script ${script})
+
+output_between(pies "play: ok\n" "play: balance\n")
+set(won_pick "bonus: pick 1: won [0-9]+, points [0-9]+\n")
+if(NOT pies MATCHES "bonus: machine 26, stage 0, picks left 5, points 0\n.*${won_pick}.*${won_pick}.*${won_pick}.*${won_pick}.*bonus: machine 26, stage 5 \\(super game\\), picks left 1, points [0-9]+\n.*bonus: pick 2: (won [0-9]+|lost), points ([0-9]+)\n[^\n]* window: BonusWin: YOUR WIN: \\| The bonus game is over\\. Better luck next time! \\| ([0-9]+) x ([0-9]+) = ([0-9]+) \\|")
+  fail("machine 26's bonus: the bonus lines, four won picks and the super pick, the window of a game not completed:\n${pies}")
+  finish_test()
+endif()
+set(points "${CMAKE_MATCH_2}")
+math(EXPR credit "${points} * ${CMAKE_MATCH_4}")
+if(NOT CMAKE_MATCH_3 EQUAL points OR NOT CMAKE_MATCH_5 EQUAL credit)
+  fail("the window shows the ${points} points times the bet:\n${pies}")
+endif()
+if(NOT out MATCHES "window: BonusGameStart: \"Pie Bonus\"")
+  fail("three bonus symbols open machine 26's start window")
+endif()
+# The four stages' prizes are the four of the list, in whatever order the shuffle dealt them.
+string(REGEX MATCHALL "won [0-9]+, points" wins "${pies}")
+set(sum 0)
+foreach(win IN LISTS wins)
+  string(REGEX REPLACE "won ([0-9]+), points" "\\1" prize "${win}")
+  math(EXPR sum "${sum} + ${prize}")
+endforeach()
+if(NOT sum EQUAL points)
+  fail("the bonus is worth the prizes it showed (${sum}), not ${points} points:\n${pies}")
+endif()
+if(NOT pies MATCHES "bonus game: win ${credit}, balance ([0-9]+)\n")
+  fail("the bonus's save credits ${credit} coins:\n${pies}")
+endif()
+set(balance "${CMAKE_MATCH_1}")
+output_between(credited "play: balance\n" "play: ok\n")
+if(NOT credited MATCHES "balance: ${balance} coins")
+  fail("the balance holds the credit once the bonus has saved:\n${credited}")
+endif()
+
+output_between(cards "play: spins 1\n" "play: balance\n")
+if(NOT cards MATCHES "window: BonusGameStart: \"Card Bonus\"[^\n]*\n[^\n]* bonus: machine 19, stage 0, picks left 5, points 0\n")
+  fail("the spins line starts machine 19's card game:\n${cards}")
+endif()
+if(NOT cards MATCHES "bonus: machine 19: ([0-9]+) points, credit [0-9]+ x ([0-9]+) = [0-9]+\n")
+  fail("the spins line prints the bonus's points and credit:\n${cards}")
+endif()
+if(NOT cards MATCHES "window: BonusWin: [^\n]*\\| ${CMAKE_MATCH_1} x ")
+  fail("the result window shows the card game's points:\n${cards}")
+endif()
+finish_test()
