@@ -131,11 +131,11 @@ TEST_F(PickBonusLayerTest, EachGameHitsItsObjectsInItsOwnZone) {
         bool hit;
     };
     const Case cases[] = {
-        {3, 0.5f, 0.5f, true},   {3, 0.5f, 1.02f, false},  // the box itself
-        {2, 0.5f, 1.29f, true},  {2, 0.5f, 1.31f, false},  {2, 1.0f, 0.5f, false},  // widened up to 1.3 heights
-        {9, 0.5f, 1.39f, true},  {9, 0.5f, 1.41f, false},  // to 1.4 heights
-        {7, 0.2f, 0.2f, true},   {7, 0.5f, 0.6f, false},   {7, 0.85f, 0.2f, false},  // the lower left part only
-        {1, -0.5f, 0.5f, true},  {1, 1.9f, 0.5f, true},    {1, 2.1f, 0.5f, false},  // a rope width either side
+        {3, 0.5f, 0.5f, true},  {3, 0.5f, 1.02f, false},                           // the box itself
+        {2, 0.5f, 1.29f, true}, {2, 0.5f, 1.31f, false}, {2, 1.0f, 0.5f, false},   // widened up to 1.3 heights
+        {9, 0.5f, 1.39f, true}, {9, 0.5f, 1.41f, false},                           // to 1.4 heights
+        {7, 0.2f, 0.2f, true},  {7, 0.5f, 0.6f, false},  {7, 0.85f, 0.2f, false},  // the lower left part only
+        {1, -0.5f, 0.5f, true}, {1, 1.9f, 0.5f, true},   {1, 2.1f, 0.5f, false},   // a rope width either side
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("machine " + std::to_string(c.machine) + " at (" + std::to_string(c.fx) + ", " +
@@ -171,8 +171,9 @@ TEST_F(PickBonusLayerTest, ASecondBonusStartsCleanAndNothingOfTheFirstStays) {
         pickFirstOpen();
         ASSERT_TRUE(stepUntil([this] { return !host.windows.empty(); }));
         step(framesIn(5.0f));
-        EXPECT_EQ(countNodes(layer.get(), [](const gx::Node* node) { return node->getTag() == PickBonusLayer::kPopupTag; }),
-                  0)
+        EXPECT_EQ(
+            countNodes(layer.get(), [](const gx::Node* node) { return node->getTag() == PickBonusLayer::kPopupTag; }),
+            0)
             << "the pop-ups went with the bonus";
 
         host = FakeHost{};
