@@ -217,6 +217,7 @@ TEST_F(PickBonusLayerTest, MachineSevensSecondChestOpensItself) {
     ASSERT_TRUE(layer->state().superPhase());
     scriptSuper(false);
     tapAndStep(layer->openObjects()[1].tap);
+    step(2);
     EXPECT_EQ(spritesShowing(layer.get(), "Duzevo_rivov_Bonus_sunduk_2_3.png"), 1);
     EXPECT_EQ(spritesShowing(layer.get(), "Duzevo_rivov_Bonus_sunduk_1_1.png"), 1);
     EXPECT_EQ(host.saves, (std::vector<int64_t>{24}));
