@@ -199,7 +199,8 @@ std::optional<HostPlay::Bonus> HostPlay::bonus() const {
     const PickBonusLayer* layer = openPickBonus();
     if (!layer || !layer->state().opened) return std::nullopt;
     const BonusPick& state = layer->state();
-    Bonus bonus{state.def().machine, state.stade, picksLeft(state), state.points(), state.superPhase(), state.isWin, {}};
+    Bonus bonus{state.def().machine, state.stade, picksLeft(state), state.points(), state.superPhase(), state.isWin,
+                {}};
     if (PlayerView::now().bonusOnOffer == layer) {
         for (const PickBonusLayer::OpenObject& object : layer->openObjects()) bonus.picks.push_back(object.tap);
     }

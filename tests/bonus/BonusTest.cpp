@@ -5,10 +5,10 @@
 #include "engine/Inspector.h"
 #include "engine/TouchDispatcher.h"
 #include "machine/KorobkaLoad.h"
-#include "shell/GoldManager.h"
-#include "shell/SM.h"
 #include "rules/BonusGameDefs.h"
 #include "rules/MachineCatalogue.h"
+#include "shell/GoldManager.h"
+#include "shell/SM.h"
 
 namespace bonus_test {
 

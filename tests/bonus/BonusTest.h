@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "support/ReelsTest.h"
 #include "bonus/BonusHost.h"
 #include "bonus/PickBonusLayer.h"
+#include "support/ReelsTest.h"
 
 namespace bonus_test {
 
