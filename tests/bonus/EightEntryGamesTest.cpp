@@ -237,5 +237,68 @@ TEST_F(EightEntryGames, TheHorsesComeOutWhenTheSmokeClearsEvenWithoutItsAnimatio
     }
 }
 
+// The sprites on the layer whose frame starts with `prefix`, in the layer's order.
+std::vector<const gx::Sprite*> spritesNamed(const gx::Node* layer, const std::string& prefix) {
+    std::vector<const gx::Sprite*> found;
+    for (const gx::RefPtr<gx::Node>& child : layer->getChildren()) {
+        const auto* sprite = dynamic_cast<const gx::Sprite*>(child.get());
+        if (sprite && sprite->getDisplayFrameName().rfind(prefix, 0) == 0) found.push_back(sprite);
+    }
+    return found;
+}
+
+// The envelope game lights the character of the stage and dims the others; every pick rustles an envelope
+// before its own sound, and a lost envelope goes while its character looks let down.
+TEST_F(EightEntryGames, TheEnvelopeGameLightsTheStagesCharacterAndALostEnvelopeGoes) {
+    ASSERT_NE(startGame(20), nullptr);
+    auto lit = [this] {
+        std::vector<bool> bright;
+        for (const gx::Sprite* character : spritesNamed(layer.get(), "bonus_doruz_pr_")) {
+            bright.push_back(character->getColor() == gx::Color3B{255, 255, 255});
+        }
+        return bright;
+    };
+    EXPECT_EQ(lit(), (std::vector<bool>{true, false, false, false}));
+    scriptRegular(true);
+    pickFirstOpen();
+    EXPECT_EQ(effectsFrom(pickFrame - 1).size(), 2u);
+    EXPECT_EQ(heard("playEffect", "Doruz_bonus_box.wav", pickFrame - 1).size(), 1u);
+    EXPECT_EQ(heard("playEffect", "Doruz_bonus_win.wav", pickFrame - 1).size(), 1u);
+    EXPECT_LT(effectsFrom(pickFrame - 1)[0].find("Doruz_bonus_box.wav"), std::string::npos) << "the rustle first";
+    ASSERT_TRUE(stepUntilArmedOrEnded());
+    EXPECT_EQ(lit(), (std::vector<bool>{false, true, false, false}));
+
+    const gx::Node* envelope = layer->openObjects().front().node;
+    scriptRegular(false);
+    pickFirstOpen();
+    EXPECT_FALSE(envelope->isVisible());
+    EXPECT_EQ(spritesNamed(layer.get(), "bonus_doruz_pr_telka_2.png").size(), 1u);
+    EXPECT_EQ(heard("playEffect", "Doruz_bonus_lose.wav", pickFrame - 1).size(), 1u);
+    ASSERT_TRUE(stepUntil([this] { return !host.windows.empty(); }));
+    finish();
+}
+
+// The pie game's lost box plays no sound and keeps its picture and the doors theirs; only the 0 shows.
+TEST_F(EightEntryGames, APieGamesLostBoxIsSilentAndUnchanged) {
+    ASSERT_NE(startGame(26), nullptr);
+    for (int pick = 0; pick < 4; ++pick) {
+        scriptRegular(true);
+        pickFirstOpen();
+        ASSERT_TRUE(stepUntilArmedOrEnded());
+    }
+    const std::vector<std::string> superGame = shownChildren(layer.get());
+    scriptSuper(false);
+    pickFirstOpen();
+    step(framesIn(1.0f));
+    EXPECT_TRUE(effectsFrom(pickFrame - 1).empty()) << effectsFrom(pickFrame - 1).front();
+    std::vector<std::string> shown = shownChildren(layer.get());
+    ASSERT_EQ(shown.size(), superGame.size() + 1);
+    EXPECT_EQ(lastPopup(layer.get()).text, "0");
+    shown.pop_back();
+    EXPECT_EQ(shown, superGame) << "the pop-up is all that came";
+    ASSERT_TRUE(stepUntil([this] { return !host.windows.empty(); }));
+    finish();
+}
+
 }  // namespace
 }  // namespace bonus_test
