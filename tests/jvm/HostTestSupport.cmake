@@ -136,6 +136,32 @@ function(output_between var from to)
   set(${var} "${rest}" PARENT_SCOPE)
 endfunction()
 
+# The sum of the prizes that the bonus lines in `text` show won ("bonus: pick K: won P, points T").
+function(sum_of_wins var text)
+  string(REGEX MATCHALL "won [0-9]+, points" wins "${text}")
+  set(sum 0)
+  foreach(win IN LISTS wins)
+    string(REGEX REPLACE "won ([0-9]+), points" "\\1" prize "${win}")
+    math(EXPR sum "${sum} + ${prize}")
+  endforeach()
+  set(${var} ${sum} PARENT_SCOPE)
+endfunction()
+
+# The bonus's save in `text` credits `credit` coins, and the next balance line of the output, the one
+# between "play: balance" and "play: ok", holds the balance the save left.
+function(expect_bonus_credited text credit)
+  if(NOT text MATCHES "bonus game: win ${credit}, balance ([0-9]+)\n")
+    fail("the bonus's save credits ${credit} coins:\n${text}")
+  else()
+    set(balance "${CMAKE_MATCH_1}")
+    output_between(credited "play: balance\n" "play: ok\n")
+    if(NOT credited MATCHES "balance: ${balance} coins")
+      fail("the balance holds the credit once the bonus has saved:\n${credited}")
+    endif()
+  endif()
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
 # The simulated time of the first line that holds `text`; -1 when no line does.
 function(time_of_first var text)
   set(${var} -1 PARENT_SCOPE)
