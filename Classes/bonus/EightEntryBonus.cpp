@@ -53,6 +53,12 @@ gx::Sprite* EightEntryBonus::addObject(const std::string& frame, gx::Vec2 anchor
     return object;
 }
 
+gx::Vec2 EightEntryBonus::squarePlace(int i, gx::Vec2 first, gx::Vec2 step) const {
+    const auto row = static_cast<float>(i / 2);
+    const auto column = static_cast<float>(i % 2);
+    return {w / 2 + (first.x + step.x * column) * h, (first.y + step.y * row) * h};
+}
+
 gx::Sprite* EightEntryBonus::addCentredBackground(const std::string& frame) {
     return addSprite(this, frame, -1, gx::Vec2{w / 2, h / 2});
 }

@@ -54,6 +54,9 @@ protected:
     // `scale`, tagged for its removal.
     gx::Sprite* addObject(const std::string& frame, gx::Vec2 anchor, gx::Vec2 position, float scale = 1.0f,
                           int tag = kDecorationTag, int z = 3);
+    // The place of object i in a square of two rows of two, object row x 2 + column: `first` across from the
+    // middle and up, then `step` per column and row, in window heights.
+    gx::Vec2 squarePlace(int i, gx::Vec2 first, gx::Vec2 step) const;
     // The background centred in the window, z -1.
     gx::Sprite* addCentredBackground(const std::string& frame);
     // A sprite inside `parent`, in its coordinates and at its scale.

@@ -21,10 +21,8 @@ void MoreBonus::onOpening() { showFrame(background, kSea); }
 
 // Two rows of two, the second turtle facing the first.
 gx::Sprite* MoreBonus::makeRegular(int i) {
-    const auto row = static_cast<float>(i / 2);
-    const auto column = static_cast<float>(i % 2);
-    gx::Sprite* animal = addObject(kAnimals[static_cast<size_t>(i)], {0.5f, 0.5f},
-                                   {w / 2 - 0.23f * h + 0.42f * h * column, 0.3f * h + 0.37f * h * row});
+    gx::Sprite* animal =
+        addObject(kAnimals[static_cast<size_t>(i)], {0.5f, 0.5f}, squarePlace(i, {-0.23f, 0.3f}, {0.42f, 0.37f}));
     if (i == 2) mirror(animal);
     return animal;
 }

@@ -20,10 +20,7 @@ void ZezazaBonus::buildFixedSprites() { addBackground("zezaza_bonus_fon.png"); }
 void ZezazaBonus::onOpening() { removeChildrenByTag(this, kCollectedTag); }
 
 gx::Sprite* ZezazaBonus::makeRegular(int i) {
-    const auto row = static_cast<float>(i / 2);
-    const auto column = static_cast<float>(i % 2);
-    return addObject("zezaza_bonus_svitok.png", {0.5f, 0.5f},
-                     {w / 2 - 0.4f * h + 0.4f * h * column, 0.33f * h + 0.37f * h * row});
+    return addObject("zezaza_bonus_svitok.png", {0.5f, 0.5f}, squarePlace(i, {-0.4f, 0.33f}, {0.4f, 0.37f}));
 }
 
 gx::Sprite* ZezazaBonus::makeSuper(int k) {

@@ -15,10 +15,7 @@ ZodirOdedBonus::ZodirOdedBonus()
 void ZodirOdedBonus::buildFixedSprites() { addCentredBackground("bonus_nile_fon.png"); }
 
 gx::Sprite* ZodirOdedBonus::makeRegular(int i) {
-    const auto row = static_cast<float>(i / 2);
-    const auto column = static_cast<float>(i % 2);
-    return addObject("bonus_nile_plitka_lotos.png", {0.5f, 0.5f},
-                     {w / 2 - 0.23f * h + 0.42f * h * column, 0.3f * h + 0.37f * h * row});
+    return addObject("bonus_nile_plitka_lotos.png", {0.5f, 0.5f}, squarePlace(i, {-0.23f, 0.3f}, {0.42f, 0.37f}));
 }
 
 gx::Sprite* ZodirOdedBonus::makeSuper(int k) {
