@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "shell/ParseManager.h"
 
@@ -47,17 +48,26 @@ public:
     void afterFrame();
 
     // The game waits for the player: it has opened, no loading overlay is up, and a window is open, or the
-    // lobby shows, or the open machine is built and no spin runs.
+    // lobby shows with its carousel still, or the open machine is built and no spin runs.
     bool isIdle() const;
     // The window the player sees: the topmost window on the root layer (highest z-order, then the latest
     // opened); null when none is open.
     OknoManager* currentWindow() const;
     Totals totals() const;
 
-    // Opens machine `machine` from the lobby as a tap on its icon does, after the carousel's checks: the
-    // lobby shows, a position shows the machine, the player's level has reached the position's level and the
-    // machine's files are present. An error text when one fails; empty when the machine is opening.
-    std::string openMachine(int machine) const;
+    // Where the player taps to open machine `machine` in the lobby: the first lobby position that shows it,
+    // its carousel page and its icon's status label; or, in `refusal`, why no tap opens it (no lobby on
+    // screen, no position shows it, locked by level, coming soon).
+    struct LobbyIcon {
+        std::string refusal;
+        int position = -1;
+        int page = 0;
+        std::string label;
+    };
+    LobbyIcon lobbyIcon(int machine) const;
+    // The lobby as the player reads it: the carousel's page, the time-bonus countdown's text, the jackpot's
+    // text and the balance; empty when no lobby is on screen.
+    std::vector<std::string> lobbyState() const;
 
     // Test seam: the next spin of the open machine shows `cells`, five codes a row, the top row first as the
     // player sees them. An error text when there is no machine or a code is not one of its symbols; empty

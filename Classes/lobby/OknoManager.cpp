@@ -78,14 +78,11 @@ void stopMachineMusicChains(KorobkaLoad& korobka) {
     while (korobka.getActionByTag(kMachineMusicTag)) korobka.stopActionByTag(kMachineMusicTag);
 }
 
-// Steps that land in parts of the game built on their own: until a target exists its step logs and is
-// skipped, and joining it is the one call in place of the log line.
 void raiseLobbyAdTrigger(int type) {
-    if (!SM::shared()->returnMenu()) return;
-    gx::log("OknoManager: the lobby's ad table is not built yet; trigger %d is not raised", type);
+    if (MainMenuLayer* lobby = SM::shared()->returnMenu()) lobby->openTypeReklama(type);
 }
 
-
+// A step that lands in a part of the game built on its own: until it exists its step logs and is skipped.
 void showFriendListPanel() { gx::log("OknoManager: the friend list panel is not built yet; the list stays empty"); }
 
 }  // namespace
