@@ -179,6 +179,13 @@ void FriendListManager::updateJackpotCounter() {
 }
 
 void FriendListManager::onExit() {
+    // A panel that outlives its game (the process ends) has nothing left to store into: the settings store
+    // would be made afresh from the file.
+    if (SM::sharedIfCreated()) storeJackpot();
+    gx::Layer::onExit();
+}
+
+void FriendListManager::storeJackpot() const {
     UserSettings* settings = UserSettings::shared();
     // Always a valid 32-bit value: the counter starts fresh rather than pass it.
     settings->setIntegerForKey(kJackpotKey, static_cast<int>(jackpot));
@@ -186,7 +193,6 @@ void FriendListManager::onExit() {
     settings->setIntegerForKey(kDayKey, now.day);
     settings->setIntegerForKey(kHourKey, now.hour);
     settings->setIntegerForKey(kMinuteKey, now.minute);
-    gx::Layer::onExit();
 }
 
 void FriendListManager::TimeBonus(int seconds) {

@@ -58,6 +58,7 @@ private:
     void addVipButton(float leftEdge);
     void addJackpot(const gx::Node* store);
     void startJackpot();
+    void storeJackpot() const;
     void scheduleJackpotStep();
     // Applies what the countdown asks: the label, the next step, the new request.
     void show(const BonusCountdown::Step& step);

@@ -155,5 +155,18 @@ TEST_F(CarouselFlowTest, AStoredPageOutsideTheTenOpensOnTheNearest) {
     EXPECT_NEAR(icon(27)->getPositionX(), 0.22f * SM::shared()->windowMetrics().w, 0.01f);
 }
 
+// A raised trigger serves its promos one a frame; until they are served the icons open nothing.
+TEST_F(CarouselFlowTest, WhilePromosWaitATapOpensNothing) {
+    lobby()->settings_reklama({5, 6, 7}, {3, 3, 2});
+    lobby()->openTypeReklama(3);
+    tap(icon(0));
+    EXPECT_EQ(plays("Lobby_btn_icon.wav"), 1);
+    EXPECT_NE(SM::shared()->returnMenu(), nullptr) << "the promo comes first";
+    frames(2);
+    EXPECT_FALSE(lobby()->isPromoPending()) << "both promos of the trigger are served";
+    tap(icon(0));
+    EXPECT_EQ(SM::shared()->korobkaNumber, 4);
+}
+
 }  // namespace
 }  // namespace lobby_test
