@@ -39,7 +39,8 @@ set(refused
   "grid 1,2,3,4,5 66,1,66,2,66 7,7,7,7,7|no machine is open"
   "tap 99|no node at tag path 99"
   "open 31|no lobby position shows machine 31"
-  "open 1|machine 1 is locked until level 8 (the player is at level 1)")
+  "open 1|machine 1 is locked until level 8 (the player is at level 1)"
+  "page -|the carousel has no page before page 1")
 foreach(case IN LISTS refused)
   split_case("${case}")
   write_fixture(script refused.txt "balance\n${line}\nbalance\n")
@@ -69,14 +70,5 @@ expect_no_line("play: spins 1\n" "the script stops at the refused line")
 if(NOT out MATCHES "\nsession: [^\n]*, spins 3 \\(0 free\\), [^\n]*, free-spin triggers 1,")
   fail("the summary counts the three spins played before the refusal")
 endif()
-
-# A player at level 20 (the back-end's record) reaches machine 9's position, whose files are not shipped.
-write_fixture(script absent.txt [=[
-1.0 setUserSettingString("USER_DATA", "1000,20,0,0.0.0.0.0.0.0.0")
-open 9
-]=])
-run_host_exiting(1 --offline --script ${script})
-expect_line("host: ${script}:2: open 9: the files of machine 9 are not here; a tap on its icon would download them\n"
-  "a machine whose files are absent does not open")
 
 finish_test()

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "WindowTest.h"
+#include "support/WindowTest.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Platform.h"
 #include "lobby/FriendListManager.h"

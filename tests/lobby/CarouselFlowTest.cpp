@@ -1,6 +1,6 @@
 #include <string>
 
-#include "WindowTest.h"
+#include "support/WindowTest.h"
 #include "engine/Inspector.h"
 #include "engine/Sprite.h"
 #include "lobby/MainMenuLayer.h"
