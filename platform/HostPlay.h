@@ -13,9 +13,9 @@ class OknoManager;
 namespace slots {
 
 // What the desktop host's player lines need from the game beyond the engine's inspection: whether the game
-// waits for the player, the player's totals, a report line for every spin as it is saved, and the test seam
-// that fixes the next spin's grid. It reads the game through SM and the root layer at the moment it is asked
-// and changes nothing in it except through the seam and the lobby's machine start.
+// waits for the player, the player's totals, where a machine's lobby icon is and what the lobby shows, a report
+// line for every spin as it is saved, and the test seam that fixes the next spin's grid. It reads the game
+// through SM and the root layer at the moment it is asked and changes nothing in it except through the seam.
 class HostPlay {
 public:
     // The player's standing and what this run has played, in the order the host reads them.
