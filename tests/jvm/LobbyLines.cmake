@@ -58,6 +58,15 @@ run_host_exiting(1 --offline --quiet --script ${script})
 expect_line(": wait-bonus: the time bonus has no countdown: the lobby shows OFFLINE\n"
   "wait-bonus refuses a lobby without a countdown")
 
+# After a free-spin series the lobby line waits until its panel has faded, so the machine leaves for the
+# lobby instead of asking whether to quit.
+write_fixture(script series.txt "open 4\ngrid 1,2,3,4,5 66,1,66,2,66 7,7,7,7,7\nspin\nok\nok\nlobby\nlobby-state\n")
+file(REMOVE_RECURSE "${DATA_DIR}")
+run_host(--offline --quiet --seed 3 --script ${script})
+expect_in_order("the series ends, then the lobby line leaves the machine" "window: ScatterStart: "
+  "window: ScatterWin: " "play: lobby\n" " lobby: page 1, ")
+expect_no_line("window: ExitScatter" "no quit window after a finished series")
+
 # A machine that is coming soon is refused by name; page is a line of the lobby.
 write_fixture(config config.txt "ALL_set_level=1#777777#4#6#8#10#12#14#16#18\n")
 write_fixture(script soon.txt "open 3\n")

@@ -118,6 +118,8 @@ TEST_F(HostPlayTest, WatchingTheGameLogsNothing) {
         EXPECT_TRUE(renderer->play().isIdle());
         renderer->play().totals();
         renderer->play().currentWindow();
+        renderer->play().lobbyState();
+        renderer->play().lobbyIcon(9);
     }
     EXPECT_EQ(renderer->drainEvents(), Lines{});
 }
