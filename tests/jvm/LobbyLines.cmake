@@ -32,8 +32,8 @@ expect_no_line("java: downloadAtlas(" "a downloaded machine is not downloaded ag
 # A download that fails: open names its line, and the lobby plays on (here, after the next launch).
 file(REMOVE_RECURSE "${DATA_DIR}")
 run_host_exiting(1 --offline --quiet --downloads-fail --script ${WORK_DIR}/download.txt)
-expect_line("host: ${WORK_DIR}/download.txt:2: open 9: the download of machine 9 did not end: its icon reads \"TAP TO START\"\n"
-  "a failed download refuses the open line")
+set(refusal "open 9: the download of machine 9 did not end: its icon reads \"TAP TO START\"")
+expect_line("host: ${WORK_DIR}/download.txt:2: ${refusal}\n" "a failed download refuses the open line")
 expect_line("native: downloadAtlasError(8)\n" "the back-end answers the download with the error")
 if(EXISTS "${DATA_DIR}/Vozu_divo.png")
   fail("a failed download copies nothing")
@@ -51,7 +51,9 @@ if(NOT out MATCHES "play: lobby-state\n[^\n]* lobby: page 1, countdown 0:0:[0-9]
   fail("lobby-state shows the countdown, the jackpot in groups and the balance:\n${out}")
 endif()
 # At the end of the count the timer is asked again, and its answer makes the bonus due.
-if(NOT out MATCHES "play: wait-bonus\n.*java: zaprosBonusTimeFirst[(][)]\n.*play: lobby-state\n[^\n]* lobby: page 1, countdown Get bonus, ")
+set(due "play: wait-bonus\n.*java: zaprosBonusTimeFirst[(][)]\n.*play: lobby-state\n")
+string(APPEND due "[^\n]* lobby: page 1, countdown Get bonus, ")
+if(NOT out MATCHES "${due}")
   fail("wait-bonus runs until the bonus is due:\n${out}")
 endif()
 run_host_exiting(1 --offline --quiet --script ${script})
