@@ -155,6 +155,18 @@ TEST_F(CarouselFlowTest, AStoredPageOutsideTheTenOpensOnTheNearest) {
     EXPECT_NEAR(icon(27)->getPositionX(), 0.22f * SM::shared()->windowMetrics().w, 0.01f);
 }
 
+TEST_F(CarouselFlowTest, PositionsPastTenPagesGetNoIcon) {
+    UserSettings* settings = UserSettings::shared();
+    settings->setIntegerForKey("ALL_set_kol", 33);
+    settings->setStringForKey("ALL_set_number", settings->getStringForKey("ALL_set_number") + "#1#2#3");
+    settings->flush();
+    relaunch();
+    runUntil(3.0);
+    EXPECT_NE(carousel()->labelAt(29), nullptr);
+    EXPECT_EQ(carousel()->labelAt(30), nullptr);
+    EXPECT_EQ(gx::Inspector::findByName(carousel(), "icon30"), nullptr);
+}
+
 // A raised trigger serves its promos one a frame; until they are served the icons open nothing.
 TEST_F(CarouselFlowTest, WhilePromosWaitATapOpensNothing) {
     lobby()->settings_reklama({5, 6, 7}, {3, 3, 2});
