@@ -19,6 +19,7 @@
 #include "shell/NativeCallListener.h"
 #include "shell/ParseManagerPlus.h"
 #include "shell/SM.h"
+#include "shell/ScreenMetrics.h"
 #include "shell/UserSettings.h"
 
 namespace {
@@ -73,7 +74,7 @@ void FriendListManager::initManager() {
 }
 
 const gx::Node* FriendListManager::addStoreButton() {
-    const SM::WindowMetrics m = SM::shared()->windowMetrics();
+    const ScreenMetrics m = screenMetrics();
     gx::MenuItemSprite* item = gx::MenuItemSprite::create(frameSprite("Store_norm.png", gx::Vec2{0.0f, 0.0f}),
                                                           frameSprite("Store_act.png", gx::Vec2{0.0f, 0.0f}),
                                                           [this](gx::MenuItem*) { openGift(); });
@@ -86,7 +87,7 @@ const gx::Node* FriendListManager::addStoreButton() {
 }
 
 void FriendListManager::addPlates(const gx::Node* store) {
-    const SM::WindowMetrics m = SM::shared()->windowMetrics();
+    const ScreenMetrics m = screenMetrics();
     const gx::Rect box = store->boundingBox();
     const float offset = 0.42f * box.size.width;
     gx::Sprite* left = frameSprite("Panel_Down_menu_Left.png", gx::Vec2{1.0f, 0.5f});
@@ -104,7 +105,7 @@ void FriendListManager::addPlates(const gx::Node* store) {
 }
 
 void FriendListManager::addVipButton(float leftEdge) {
-    const SM::WindowMetrics m = SM::shared()->windowMetrics();
+    const ScreenMetrics m = screenMetrics();
     gx::Sprite* pressed = frameSprite("BTN_menu_VIP.png", gx::Vec2{0.5f, 0.5f});
     pressed->setScale(0.95f);
     pressed->setPosition(0.5f * pressed->getContentSize().width, 0.5f * pressed->getContentSize().height);
@@ -121,7 +122,7 @@ void FriendListManager::addVipButton(float leftEdge) {
 }
 
 void FriendListManager::addMegaBonusButton(float leftEdge) {
-    const SM::WindowMetrics m = SM::shared()->windowMetrics();
+    const ScreenMetrics m = screenMetrics();
     megaBonusSprite = frameSprite(kMegaBonusFrame, gx::Vec2{0.0f, 0.0f});
     gx::MenuItemSprite* item = gx::MenuItemSprite::create(
         megaBonusSprite, frameSprite(kMegaBonusFrame, gx::Vec2{0.0f, 0.0f}), [this](gx::MenuItem*) { collectBonus(); });
@@ -140,7 +141,7 @@ void FriendListManager::addMegaBonusButton(float leftEdge) {
 }
 
 void FriendListManager::addJackpot(const gx::Node* store) {
-    const SM::WindowMetrics m = SM::shared()->windowMetrics();
+    const ScreenMetrics m = screenMetrics();
     const gx::Rect box = store->boundingBox();
     const gx::Vec2 at{box.getMinX() - 0.46f * (m.w - box.getMaxX()), store->getPositionY()};
     gx::Sprite* plate = frameSprite("Jackpot.png", gx::Vec2{0.5f, 0.5f});

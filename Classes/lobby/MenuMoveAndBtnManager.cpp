@@ -6,7 +6,6 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
 #include "lobby/MainMenuLayer.h"
-#include "lobby/SymbolBox.h"
 #include "shell/AudioManager.h"
 #include "shell/ButtonPicture.h"
 #include "shell/HelloWorld.h"
@@ -14,6 +13,8 @@
 #include "shell/Loader.h"
 #include "shell/ParseManagerPlus.h"
 #include "shell/SM.h"
+#include "shell/ScreenMetrics.h"
+#include "shell/SymbolBox.h"
 #include "shell/UserSettings.h"
 
 namespace {
@@ -77,7 +78,7 @@ void MenuMoveAndBtnManager::onExit() {
 
 void MenuMoveAndBtnManager::initMenuManager() {
     SM* sm = SM::shared();
-    const SM::WindowMetrics m = sm->windowMetrics();
+    const ScreenMetrics m = screenMetrics();
     lobbyBackground = frameSprite("back_menu.PNG", gx::Vec2{0.0f, 0.5f});
     lobbyBackground->setPosition(0.0f, 0.54f * m.h);
     lobbyBackground->setScale(m.s);
@@ -129,7 +130,7 @@ void MenuMoveAndBtnManager::OpenMenu() {
     }
     const HelloWorld* root = SM::shared()->returnHello();
     paging.open(root ? root->lobbyPage : 1);
-    const float shift = -static_cast<float>(paging.page() - 1) * SM::shared()->windowMetrics().w;
+    const float shift = -static_cast<float>(paging.page() - 1) * screenMetrics().w;
     for (const gx::RefPtr<SymbolBox>& icon : icons) icon->setPositionX(icon->getPositionX() + shift);
     moveFon(true);
     endMoveMenu();
@@ -167,7 +168,7 @@ const gx::LabelBMFont* MenuMoveAndBtnManager::labelAt(int position) const {
 }
 
 void MenuMoveAndBtnManager::moveMenu(int direction) {
-    const float distance = static_cast<float>(direction) * SM::shared()->windowMetrics().w;
+    const float distance = static_cast<float>(direction) * screenMetrics().w;
     for (const gx::RefPtr<SymbolBox>& icon : icons) {
         icon->runAction(gx::EaseSineInOut::create(gx::MoveBy::create(kPageMoveSeconds, gx::Vec2{distance, 0.0f})));
     }
@@ -179,7 +180,7 @@ void MenuMoveAndBtnManager::moveMenu(int direction) {
 void MenuMoveAndBtnManager::moveFon(bool immediate) {
     if (!lobbyBackground) return;
     const gx::Vec2 place{
-        carouselBackgroundX(paging.page(), lobbyBackground->boundingBox().size.width, SM::shared()->windowMetrics().w),
+        carouselBackgroundX(paging.page(), lobbyBackground->boundingBox().size.width, screenMetrics().w),
         lobbyBackground->getPositionY()};
     if (immediate) {
         lobbyBackground->setPosition(place);
@@ -220,7 +221,7 @@ void MenuMoveAndBtnManager::onTouchEnded(gx::Touch* touch) {
 void MenuMoveAndBtnManager::onTouchCancelled(gx::Touch* /*touch*/) { apply(paging.cancelled()); }
 
 CarouselHit MenuMoveAndBtnManager::hitAt(gx::Vec2 point) const {
-    const float h = SM::shared()->windowMetrics().h;
+    const float h = screenMetrics().h;
     CarouselHit hit;
     hit.x = point.x;
     hit.inBand = point.y > kBandBottom * h && point.y < kBandTop * h;

@@ -10,6 +10,7 @@
 #include "shell/LevelManager.h"
 #include "shell/Loader.h"
 #include "shell/SM.h"
+#include "shell/ScreenMetrics.h"
 #include "shell/UserSettings.h"
 
 namespace lobby_test {
@@ -59,7 +60,7 @@ TEST_F(CarouselFlowTest, TheArrowsPageAndTheNextLobbyOpensOnTheStoredPage) {
     EXPECT_EQ(arrowFrame("arrowLeft"), "Arrow_disable.png");
     EXPECT_EQ(arrowFrame("arrowRight"), "Arrow.png");
     const float firstX = icon(0)->getPositionX();
-    const float w = SM::shared()->windowMetrics().w;
+    const float w = screenMetrics().w;
 
     tap(named(carousel(), "arrowLeft"));
     EXPECT_EQ(plays("Lobby_btn_levo_pravo.wav"), 0) << "page 1 has no page before it";
@@ -152,7 +153,7 @@ TEST_F(CarouselFlowTest, AStoredPageOutsideTheTenOpensOnTheNearest) {
     backToLobby();
     EXPECT_EQ(carousel()->getPage(), 10);
     EXPECT_EQ(arrowFrame("arrowRight"), "Arrow_disable.png");
-    EXPECT_NEAR(icon(27)->getPositionX(), 0.22f * SM::shared()->windowMetrics().w, 0.01f);
+    EXPECT_NEAR(icon(27)->getPositionX(), 0.22f * screenMetrics().w, 0.01f);
 }
 
 TEST_F(CarouselFlowTest, PositionsPastTenPagesGetNoIcon) {
