@@ -73,12 +73,9 @@ bool HostPlay::isIdle() const {
     const ParseManager* parse = sm->peekParse();
     if (!parse || !parse->isGameOpen() || sm->returnLoadLayer()) return false;
     if (currentWindow()) return true;
-    if (const KorobkaLoad* machine = sm->returnKorobka()) {
+    if (sm->returnKorobka()) {
         const SlotsGame* slots = sm->returnSlots();
-        // A free-spin series over, its panel fades out; until it has, the lobby button asks to quit.
-        const bool panelFading = machine->freeSpinPanel && machine->freeSpinPanel->getOpacity() > 0 &&
-                                 machine->evaluator && machine->evaluator->freeSpinsLeft == 0;
-        return slots && !slots->busy && !panelFading;
+        return slots && !slots->busy;
     }
     const MainMenuLayer* lobby = sm->returnMenu();
     const MenuMoveAndBtnManager* carousel = lobby ? lobby->getCarousel() : nullptr;

@@ -51,8 +51,7 @@ public:
     void afterFrame();
 
     // The game waits for the player: it has opened, no loading overlay is up, and a window is open, or the
-    // lobby shows with its carousel still, or the open machine is built, no spin runs and the panel of a
-    // finished free-spin series has faded.
+    // lobby shows with its carousel still, or the open machine is built and no spin runs.
     bool isIdle() const;
     // The window the player sees: the topmost window on the root layer (highest z-order, then the latest
     // opened); null when none is open.
