@@ -257,8 +257,8 @@ void MainMenuLayer::update(float /*dt*/) {
 
 void MainMenuLayer::showPromo(int id) {
     gx::log("MainMenuLayer: the promo window is not built yet; promo %d is passed over", id);
-    // As the promo window's close does: the next waiting promo follows on the next frame.
-    adTable.arm();
+    // As the promo window's close does.
+    setReklamaCheck();
 }
 
 void MainMenuLayer::setMenuText(int position) {

@@ -48,6 +48,8 @@ public:
     void openTypeReklama(int type);
     // A promo is about to be served (or a served one has closed): the carousel opens nothing meanwhile.
     bool isPromoPending() const { return adTable.isArmed(); }
+    // A served promo has closed: the next waiting one of its trigger follows on the next frame.
+    void setReklamaCheck() { adTable.arm(); }
     // Serves the next waiting promo when the check is armed.
     void update(float dt) override;
     // Starts machine `machineNumber` (1 to 30): the music stops, the lobby's input goes off, the machine's
