@@ -1,0 +1,10 @@
+#include "rules/PlayerWait.h"
+
+PlayerWait playerWait(const GameShows& shows) {
+    if (!shows.opened) return PlayerWait::NotOpened;
+    if (shows.loading) return PlayerWait::Loading;
+    if (shows.window) return PlayerWait::Waits;
+    if (shows.machine) return shows.machineBuilt && !shows.spinRuns ? PlayerWait::Waits : PlayerWait::SpinRuns;
+    if (!shows.lobby) return PlayerWait::NothingStands;
+    return shows.carouselMoves ? PlayerWait::CarouselMoves : PlayerWait::Waits;
+}
