@@ -1,7 +1,9 @@
 #include <string>
 
 #include "support/WindowTest.h"
+#include "engine/Director.h"
 #include "engine/Inspector.h"
+#include "engine/TouchDispatcher.h"
 #include "engine/Sprite.h"
 #include "lobby/MainMenuLayer.h"
 #include "lobby/MenuMoveAndBtnManager.h"
@@ -80,6 +82,21 @@ TEST_F(CarouselFlowTest, TheArrowsPageAndTheNextLobbyOpensOnTheStoredPage) {
     backToLobby();
     EXPECT_EQ(carousel()->getPage(), 2);
     EXPECT_FLOAT_EQ(icon(3)->getPositionX(), 0.22f * w);
+}
+
+// A finger that lands on an icon and moves left by more than 20 points pages on; the icon does not open, even
+// when the finger comes back onto it.
+TEST_F(CarouselFlowTest, ASwipeFromAnIconPagesAndOpensNothing) {
+    gx::TouchDispatcher& touches = gx::Director::instance().getTouchDispatcher();
+    const gx::Vec2 at = gx::Inspector::worldCentre(icon(0));
+    touches.queueTouch(gx::TouchPhase::Began, 1, at);
+    touches.queueTouch(gx::TouchPhase::Moved, 1, gx::Vec2{at.x - 30.0f, at.y});
+    touches.queueTouch(gx::TouchPhase::Ended, 1, at);
+    frames(framesIn(0.6));
+    EXPECT_EQ(carousel()->getPage(), 2);
+    EXPECT_NE(SM::shared()->returnMenu(), nullptr) << "no machine opens";
+    EXPECT_EQ(plays("Lobby_btn_levo_pravo.wav"), 0) << "swipes are silent";
+    EXPECT_FLOAT_EQ(icon(0)->getScale(), screenMetrics().s) << "the pressed icon is back to its size";
 }
 
 TEST_F(CarouselFlowTest, ATapOnAnOpenIconStartsItsMachineAndTheLobbyGoes) {
