@@ -40,8 +40,8 @@ void CirkBonus::buildFixedSprites() {
         gx::Sprite* part = addSprite(this, swing.frame, 1, {w / 2 + swing.place.x * h, swing.place.y * h});
         part->setAnchorPoint(swing.anchor);
         part->setRotation(swing.startRotation);
-        part->runAction(gx::RepeatForever::create(gx::Sequence::create(gx::RotateTo::create(swing.seconds, swing.first),
-                                                                       gx::RotateTo::create(swing.seconds, swing.second))));
+        part->runAction(gx::RepeatForever::create(gx::Sequence::create(
+            gx::RotateTo::create(swing.seconds, swing.first), gx::RotateTo::create(swing.seconds, swing.second))));
     }
 }
 
@@ -53,8 +53,8 @@ gx::Sprite* CirkBonus::makeRegular(int i) {
 }
 
 gx::Sprite* CirkBonus::makeSuper(int k) {
-    gx::Sprite* balloon =
-        addObject("bonus_cirk_shar_2_2.png", {0.5f, 0.0f}, {w / 2 - 0.2f * h + 0.4f * h * static_cast<float>(k), 0.12f * h});
+    gx::Sprite* balloon = addObject("bonus_cirk_shar_2_2.png", {0.5f, 0.0f},
+                                    {w / 2 - 0.2f * h + 0.4f * h * static_cast<float>(k), 0.12f * h});
     addGlow(balloon, "bonus_cirk_svet_2.png", {0.49f, 0.439f});
     return balloon;
 }
@@ -72,5 +72,6 @@ void CirkBonus::addGlow(gx::Sprite* balloon, const char* frame, gx::Vec2 anchor)
     gx::Sprite* glow = addChildSprite(balloon, frame, kGlowZ, anchor, {size.width / 2, size.height / 2});
     glow->setTag(kGlowTag);
     const double pace = static_cast<double>(gx::platform().arc4randomCosmetic() % 5u) + 1.5;
-    glow->runAction(gx::RepeatForever::create(gx::Sequence::create(gx::FadeIn::create(pace), gx::FadeOut::create(pace))));
+    glow->runAction(
+        gx::RepeatForever::create(gx::Sequence::create(gx::FadeIn::create(pace), gx::FadeOut::create(pace))));
 }

@@ -32,7 +32,8 @@ void DoruzBonus::buildFixedSprites() {
 }
 
 gx::Sprite* DoruzBonus::makeRegular(int i) {
-    return addObject("bonus_doruz_konvert.PNG", {0.5f, 0.0f}, {0.22f * w + 0.2f * w * static_cast<float>(i), 0.035f * w});
+    return addObject("bonus_doruz_konvert.PNG", {0.5f, 0.0f},
+                     {0.22f * w + 0.2f * w * static_cast<float>(i), 0.035f * w});
 }
 
 gx::Sprite* DoruzBonus::makeSuper(int k) {

@@ -42,7 +42,8 @@ void EightEntryBonus::showSuperObjects() {
 void EightEntryBonus::showPopup(int value, gx::Sprite* object, const PopupPlace& place, bool bright) {
     const gx::Size size = object->boundingBox().size;
     const gx::Vec2 offset{place.across * size.width, place.up * size.height};
-    if (gx::Node* popup = showViborValue(value, object, offset, place.rise * h)) popup->setOpacity(bright ? kBright : kDim);
+    if (gx::Node* popup = showViborValue(value, object, offset, place.rise * h))
+        popup->setOpacity(bright ? kBright : kDim);
 }
 
 gx::Sprite* EightEntryBonus::addObject(const std::string& frame, gx::Vec2 anchor, gx::Vec2 position, float scale,

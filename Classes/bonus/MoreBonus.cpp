@@ -30,8 +30,9 @@ gx::Sprite* MoreBonus::makeRegular(int i) {
 // The left chest faces the right one; each casts its own shadow behind it.
 gx::Sprite* MoreBonus::makeSuper(int k) {
     const bool left = k == 0;
-    gx::Sprite* chest = addObject("Sea_bonus_sunduk_2_1.png", {0.5f, 0.0f},
-                                  left ? gx::Vec2{w / 2 - 0.175f * w, 0.31f * h} : gx::Vec2{w / 2 + 0.15f * w, 0.18f * h});
+    gx::Sprite* chest =
+        addObject("Sea_bonus_sunduk_2_1.png", {0.5f, 0.0f},
+                  left ? gx::Vec2{w / 2 - 0.175f * w, 0.31f * h} : gx::Vec2{w / 2 + 0.15f * w, 0.18f * h});
     gx::Sprite* shadow = addChildSprite(chest, left ? "Sea_bonus_sunduk_teni_1.png" : "Sea_bonus_sunduk_teni_2.png", -1,
                                         left ? gx::Vec2{1.0f, 0.22f} : gx::Vec2{0.0f, 0.1f}, {});
     if (left) {

@@ -30,6 +30,10 @@ gx::Sprite* RavarezoBonus::makeSuper(int k) {
     return addObject(kChip, {0.5f, 0.5f}, place);
 }
 
-void RavarezoBonus::showRegularPick(int i, bool won) { showFrame(marks[static_cast<size_t>(i)].get(), resultPicture(won)); }
+void RavarezoBonus::showRegularPick(int i, bool won) {
+    showFrame(marks[static_cast<size_t>(i)].get(), resultPicture(won));
+}
 
-void RavarezoBonus::showSuperPick(int k, bool won) { showFrame(superMarks[static_cast<size_t>(k)].get(), resultPicture(won)); }
+void RavarezoBonus::showSuperPick(int k, bool won) {
+    showFrame(superMarks[static_cast<size_t>(k)].get(), resultPicture(won));
+}

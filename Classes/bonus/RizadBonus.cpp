@@ -30,6 +30,10 @@ gx::Sprite* RizadBonus::makeSuper(int k) {
                      {0.3f * w + 0.4f * w * static_cast<float>(k), 0.2f * w});
 }
 
-void RizadBonus::showRegularPick(int i, bool won) { showFrame(regular(i), won ? "rizad_bonus_9.png" : "rizad_bonus_10.png"); }
+void RizadBonus::showRegularPick(int i, bool won) {
+    showFrame(regular(i), won ? "rizad_bonus_9.png" : "rizad_bonus_10.png");
+}
 
-void RizadBonus::showSuperPick(int k, bool won) { showFrame(superSprite(k), won ? "rizad_bonus_3.png" : "rizad_bonus_2.png"); }
+void RizadBonus::showSuperPick(int k, bool won) {
+    showFrame(superSprite(k), won ? "rizad_bonus_3.png" : "rizad_bonus_2.png");
+}

@@ -16,7 +16,8 @@ constexpr float kSmokeScale = 1.2f;
 
 BonusGameLayer* RozeRezaBonus::create() { return make<RozeRezaBonus>(); }
 
-RozeRezaBonus::RozeRezaBonus() : EightEntryBonus(26, {{0.6f, 0.1f}, {0.5f, 0.1f}, {0.6f, 0.12f, -0.2f}, {0.6f, 0.12f}}) {}
+RozeRezaBonus::RozeRezaBonus()
+    : EightEntryBonus(26, {{0.6f, 0.1f}, {0.5f, 0.1f}, {0.6f, 0.12f, -0.2f}, {0.6f, 0.12f}}) {}
 
 void RozeRezaBonus::buildFixedSprites() {
     background = addSprite(this, kTown, -1, {0.5f * w, 0.0008f * w});
@@ -36,8 +37,8 @@ gx::Sprite* RozeRezaBonus::makeRegular(int i) {
 }
 
 gx::Sprite* RozeRezaBonus::makeSuper(int k) {
-    return addObject("Wild_west_yashik.png", {0.5f, 0.0f}, {0.3f * w + 0.4f * w * static_cast<float>(k), 0.035f * w}, 1.0f,
-                     kDecorationTag, 1);
+    return addObject("Wild_west_yashik.png", {0.5f, 0.0f}, {0.3f * w + 0.4f * w * static_cast<float>(k), 0.035f * w},
+                     1.0f, kDecorationTag, 1);
 }
 
 // A won pie hides a file, and the grate gives way one bar more.

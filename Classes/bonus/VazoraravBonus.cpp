@@ -23,7 +23,8 @@ gx::Sprite* VazoraravBonus::makeRegular(int i) {
 }
 
 gx::Sprite* VazoraravBonus::makeSuper(int k) {
-    return addObject("vazorarav_bonus_butterfly_2.png", {0.5f, 0.5f}, {k == 0 ? w / 2 + 0.2f * w : w / 2 - 0.2f * w, h / 2});
+    return addObject("vazorarav_bonus_butterfly_2.png", {0.5f, 0.5f},
+                     {k == 0 ? w / 2 + 0.2f * w : w / 2 - 0.2f * w, h / 2});
 }
 
 // A won butterfly stays as it is.

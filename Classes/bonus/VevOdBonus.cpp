@@ -17,12 +17,13 @@ VevOdBonus::VevOdBonus() : EightEntryBonus(19, {{0.6f, 0.15f}, {0.5f, 0.15f}, {0
 void VevOdBonus::buildFixedSprites() { addCentredBackground("Vevod_bonus_fon.png"); }
 
 gx::Sprite* VevOdBonus::makeRegular(int i) {
-    return addObject("Vevod_bonus_rubashka_1.png", {0.5f, 0.0f}, {0.22f * w + 0.2f * w * static_cast<float>(i), 0.1f * h},
-                     kRegularCardScale);
+    return addObject("Vevod_bonus_rubashka_1.png", {0.5f, 0.0f},
+                     {0.22f * w + 0.2f * w * static_cast<float>(i), 0.1f * h}, kRegularCardScale);
 }
 
 gx::Sprite* VevOdBonus::makeSuper(int k) {
-    return addObject("Vevod_bonus_rubashka_2.png", {0.5f, 0.0f}, {0.3f * w + 0.4f * w * static_cast<float>(k), 0.1f * h});
+    return addObject("Vevod_bonus_rubashka_2.png", {0.5f, 0.0f},
+                     {0.3f * w + 0.4f * w * static_cast<float>(k), 0.1f * h});
 }
 
 void VevOdBonus::showRegularPick(int i, bool won) { cast(regular(i), !won); }

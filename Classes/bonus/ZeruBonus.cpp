@@ -37,7 +37,8 @@ void ZeruBonus::showRegularPick(int i, bool won) {
 }
 
 void ZeruBonus::showSuperPick(int k, bool won) {
-    showFrame(superSprite(k), won ? "Zeru_bonus_zelenaya_chashka_morkovka.png" : "Zeru_bonus_zelenaya_chashka_pusto.png");
+    showFrame(superSprite(k),
+              won ? "Zeru_bonus_zelenaya_chashka_morkovka.png" : "Zeru_bonus_zelenaya_chashka_pusto.png");
 }
 
 // The kitten gives way to a rabbit, and a hamster joins for this super game.

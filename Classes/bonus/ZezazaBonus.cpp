@@ -7,7 +7,8 @@
 namespace {
 
 // Where the geisha's item of each stage shows: across from the middle and up, in window heights.
-constexpr std::array<gx::Vec2, 4> kItemPlaces = {{{0.025f, 0.105f}, {0.274f, 0.477f}, {0.553f, 0.473f}, {0.442f, 0.642f}}};
+constexpr std::array<gx::Vec2, 4> kItemPlaces = {
+    {{0.025f, 0.105f}, {0.274f, 0.477f}, {0.553f, 0.473f}, {0.442f, 0.642f}}};
 
 }  // namespace
 
@@ -25,7 +26,8 @@ gx::Sprite* ZezazaBonus::makeRegular(int i) {
 
 gx::Sprite* ZezazaBonus::makeSuper(int k) {
     const auto step = static_cast<float>(k);
-    return addObject("zezaza_bonus_svitok_2.png", {0.5f, 0.0f}, {w / 2 - 0.4f * h + 0.33f * h * step, 0.15f * h + 0.33f * h * step});
+    return addObject("zezaza_bonus_svitok_2.png", {0.5f, 0.0f},
+                     {w / 2 - 0.4f * h + 0.33f * h * step, 0.15f * h + 0.33f * h * step});
 }
 
 // A won scroll shows the stage's item, and the geisha gets it; the items stay while the bonus lasts.

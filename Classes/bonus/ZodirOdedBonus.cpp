@@ -19,7 +19,8 @@ gx::Sprite* ZodirOdedBonus::makeRegular(int i) {
 }
 
 gx::Sprite* ZodirOdedBonus::makeSuper(int k) {
-    return addObject("bonus_nile_plitka_koshka.png", {0.5f, 0.5f}, {w / 2 - 0.26f * h + 0.5f * h * static_cast<float>(k), h / 2});
+    return addObject("bonus_nile_plitka_koshka.png", {0.5f, 0.5f},
+                     {w / 2 - 0.26f * h + 0.5f * h * static_cast<float>(k), h / 2});
 }
 
 // A lost tile shows a cobweb and sinks a little.

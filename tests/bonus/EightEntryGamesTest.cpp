@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "BonusTest.h"
-#include "support/DownloadedFiles.h"
 #include "bonus/EightEntryBonus.h"
 #include "engine/AnimationCache.h"
 #include "engine/LabelBMFont.h"
 #include "engine/Sprite.h"
 #include "rules/BonusGameDefs.h"
+#include "support/DownloadedFiles.h"
 
 namespace bonus_test {
 namespace {
@@ -227,7 +227,8 @@ TEST_F(EightEntryGames, TheHorsesComeOutWhenTheSmokeClearsEvenWithoutItsAnimatio
         }
         scriptSuper(true);
         pickFirstOpen();
-        ASSERT_TRUE(stepUntil([this] { return !heard("playEffect", "Rozereza_bonus_door.wav", pickFrame).empty(); }, 2.0f));
+        ASSERT_TRUE(
+            stepUntil([this] { return !heard("playEffect", "Rozereza_bonus_door.wav", pickFrame).empty(); }, 2.0f));
         EXPECT_LE(std::abs(heard("playEffect", "Rozereza_bonus_door.wav", pickFrame)[0].frame - pickFrame -
                            framesIn(c.horsesAfter)),
                   2);
