@@ -1,5 +1,6 @@
 #include "rules/CoinMath.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -25,6 +26,10 @@ int64_t multiplyAmounts(int64_t a, int64_t b) {
     int64_t product = 0;
     if (__builtin_mul_overflow(a, b, &product)) return (a < 0) == (b < 0) ? kMax : kMin;
     return product;
+}
+
+int saturatedInt(int64_t amount) {
+    return static_cast<int>(std::clamp<int64_t>(amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int lowBits(int64_t amount) { return static_cast<int>(static_cast<uint32_t>(amount)); }
