@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ReelsTest.h"
+#include "support/ReelsTest.h"
 #include "engine/Director.h"
 #include "engine/Inspector.h"
 #include "machine/DoubleKarta.h"

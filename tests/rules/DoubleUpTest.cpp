@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "ScriptedDraws.h"
+#include "rules/ScriptedDraws.h"
 #include "rules/DoubleUp.h"
 
 namespace {
