@@ -7,6 +7,8 @@
 
 #include "shell/ParseManager.h"
 
+class BigWinManager;
+class DoubleManager;
 class OknoManager;
 
 namespace slots {
@@ -36,6 +38,14 @@ public:
         int64_t bonusTriggers = 0;
     };
 
+    // The double-up game as the player follows it.
+    struct DoubleUp {
+        bool open = false;
+        // Deals decided in this machine, and the last one's outcome: -1 lower, 0 equal, 1 higher.
+        int64_t deals = 0;
+        int64_t lastOutcome = 0;
+    };
+
     // What the game shows under its windows, in the host's numbering.
     enum class Screen { None = 0, Lobby = 1, Machine = 2 };
 
@@ -46,17 +56,20 @@ public:
     HostPlay(const HostPlay&) = delete;
     HostPlay& operator=(const HostPlay&) = delete;
 
-    // After every frame: the spin report joins the save road once the game has made it.
+    // After every frame: the spin report joins the save road once the game has made it, and each new
+    // celebration and double-up deal is reported.
     void afterFrame();
 
     // The game waits for the player: it has opened, no loading overlay is up, and a window is open, or the
-    // lobby shows, or the open machine is built and no spin runs.
+    // lobby shows, or the open machine is built and no spin runs and, while the double-up game runs, a card
+    // may be turned.
     bool isIdle() const;
     // The window the player sees: the topmost window on the root layer (highest z-order, then the latest
     // opened); null when none is open.
     OknoManager* currentWindow() const;
     Screen screen() const;
     Totals totals() const;
+    DoubleUp doubleUp() const;
 
     // Opens machine `machine` from the lobby as a tap on its icon does, after the carousel's checks: the
     // lobby shows, a position shows the machine, the player's level has reached the position's level and the
@@ -71,10 +84,19 @@ public:
 private:
     void onSave(const SaveEvent& event);
     void reportSpin(const SaveEvent& event);
+    void reportDoubleUpEnd();
+    void reportCelebrations();
+    void reportDeals();
 
     std::function<void(std::string)> report_;
     ParseManager* observed_ = nullptr;
     Totals played_;
+    // The celebration layer and double-up layer last seen, and how many of their celebrations and deals
+    // have been reported.
+    const BigWinManager* seenShow_ = nullptr;
+    int reportedCelebrations_ = 0;
+    const DoubleManager* seenDoubleUp_ = nullptr;
+    int reportedDeals_ = 0;
 };
 
 }  // namespace slots

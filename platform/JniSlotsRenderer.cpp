@@ -152,6 +152,13 @@ JNIEXPORT jlongArray JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_native
     return slots::jni::toJavaLongArray(env, values, "nativePlayerTotals");
 }
 
+// Called on the renderer thread by the host: the fields of HostPlay::DoubleUp in their order.
+JNIEXPORT jlongArray JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativeDoubleUp(JNIEnv* env, jclass) {
+    const slots::HostPlay::DoubleUp d = renderer().play().doubleUp();
+    const std::array<int64_t, 3> values{d.open ? 1 : 0, d.deals, d.lastOutcome};
+    return slots::jni::toJavaLongArray(env, values, "nativeDoubleUp");
+}
+
 // Called on the renderer thread by the host: null when the machine is opening, else why it is not.
 JNIEXPORT jstring JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativeOpenMachine(JNIEnv* env, jclass,
                                                                                        jint machine) {

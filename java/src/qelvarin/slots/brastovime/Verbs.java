@@ -18,6 +18,12 @@ final class Verbs {
     /** The names the machine scene gives its buttons. */
     static final String SPIN_BUTTON = "spin";
 
+    /** The double-up game's take button and its four cards, card1 to card4 from the left. */
+    static final String DOUBLE_BUTTON = "double";
+    static final String TAKE_BUTTON = "take";
+    static final String CARD_PREFIX = "card";
+    static final int CARDS = 4;
+
     private static final int GRID_ROWS = 3;
     private static final int GRID_REELS = 5;
 
@@ -54,6 +60,21 @@ final class Verbs {
             answer("close", "taps the close button of the window on top"),
             new Verb("window", "", Screen.ANY, "prints the window on top and its texts",
                     words -> none("window", words, Player::showWindow)),
+            new Verb("double", "[K]", Screen.ANY, "taps the double-up button; with K plays a whole double-up"
+                    + " cautiously: turns card K, again after an equal rank, takes the stake after a higher one",
+                    words -> {
+                        if (words.isEmpty()) {
+                            return Player::openDoubleUp;
+                        }
+                        int card = card("double", one("double", words));
+                        return player -> player.doubleUp(card);
+                    }),
+            new Verb("card", "K", Screen.ANY, "turns the K-th of the double-up's four cards, 1 to 4 from the left",
+                    words -> {
+                        int card = card("card", one("card", words));
+                        return player -> player.turnCard(card);
+                    }),
+            press("take", TAKE_BUTTON, "taps the double-up's take button"),
             new Verb("grid", "TOP MIDDLE BOTTOM", Screen.ANY,
                     "the next spin's rows, five symbol codes each, e.g. 1,2,3,4,5 66,1,66,2,66 7,7,7,7,7",
                     words -> {
@@ -185,6 +206,14 @@ final class Verbs {
             // reported below
         }
         throw new IllegalArgumentException(verb + " needs a whole number above 0, not " + text);
+    }
+
+    private static int card(String verb, String text) {
+        int card = positiveInt(verb, text);
+        if (card > CARDS) {
+            throw new IllegalArgumentException(verb + " needs a card from 1 to " + CARDS + ", not " + text);
+        }
+        return card;
     }
 
     private static double seconds(String verb, String text) {

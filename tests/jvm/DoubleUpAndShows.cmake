@@ -1,0 +1,42 @@
+# A seeded session that meets a big-win show and doubles twice through the host's lines: three 9s win 400
+# and are celebrated; `double 2` plays as a cautious player does: an equal rank deals again, a higher one
+# doubles the stake to 800, which is taken; the next win of 20 is doubled with `double 3` and lost. The
+# balances follow and the saved record holds the last one. A `take` with no game open is refused.
+include(${CMAKE_CURRENT_LIST_DIR}/HostTestSupport.cmake)
+
+write_fixture(script script.txt [=[
+open 4
+grid 2,5,7,3,5 9,9,9,2,7 1,3,6,1,4
+spin
+double 2
+grid 2,5,7,3,5 4,4,4,2,7 1,3,6,1,4
+spin
+double 3
+balance
+take
+]=])
+run_host_exiting(1 --offline --quiet --seed 3 --script ${script})
+
+expect_in_order("the win, its celebration, the double-up up and taken, the next win lost"
+  "spin 1: stake 50, win 400, balance 1350, grid 2,5,7,3,5 9,9,9,2,7 1,3,6,1,4\n"
+  "show: big win 400\n"
+  "play: double 2\n"
+  "double: dealer ace of spades, card 2 ace of clubs, equal, stake 400\n"
+  "double: dealer 5 of diamonds, card 2 9 of clubs, higher, stake 800\n"
+  "double: took 800, balance 1750\n"
+  "spin 2: stake 50, win 20, balance 1720, "
+  "play: double 3\n"
+  "double: dealer ace of clubs, card 3 7 of clubs, lower, stake 0\n"
+  "double: lost 20, balance 1700\n"
+  "balance: 1700 coins, ")
+count_in_output(shows "] show: ")
+if(NOT shows EQUAL 1)
+  fail("one celebration: the win of 20 is no big win (${shows})")
+endif()
+expect_line("take: no button named \"take\" is on screen" "the take button shows only during a double-up")
+stored_setting(record USER_DATA)
+if(NOT record MATCHES "^1700,")
+  fail("the saved record holds the balance after the lost double-up (${record})")
+endif()
+
+finish_test()
