@@ -96,17 +96,20 @@ void HostPlay::afterFrame() {
     parse->setSaveObserver([this](const SaveEvent& event, const std::string&) { onSave(event); });
 }
 
-// A machine opened since makes a new layer, whose count starts again.
+bool HostPlay::Reported::takeNew(const void* from, int events) {
+    if (from != source || events < count) {
+        source = from;
+        count = 0;
+    }
+    if (events == count) return false;
+    count = events;
+    return true;
+}
+
 void HostPlay::reportCelebrations() {
     SM* sm = SM::sharedIfCreated();
     const BigWinManager* show = sm ? sm->returnBigWin() : nullptr;
-    if (!show) return;
-    if (show != seenShow_ || show->celebrationsPlayed() < reportedCelebrations_) {
-        seenShow_ = show;
-        reportedCelebrations_ = 0;
-    }
-    if (show->celebrationsPlayed() == reportedCelebrations_ || !show->playing()) return;
-    reportedCelebrations_ = show->celebrationsPlayed();
+    if (!show || !celebrations_.takeNew(show, show->celebrationsPlayed()) || !show->playing()) return;
     const PodshetWin* count = sm->returnPodshet();
     report_(celebrationLine(*show->playing(), count ? count->win : 0));
 }
@@ -114,13 +117,7 @@ void HostPlay::reportCelebrations() {
 void HostPlay::reportDeals() {
     SM* sm = SM::sharedIfCreated();
     const DoubleManager* doubleUp = sm ? sm->returnDouble() : nullptr;
-    if (!doubleUp) return;
-    if (doubleUp != seenDoubleUp_ || doubleUp->dealsDecided() < reportedDeals_) {
-        seenDoubleUp_ = doubleUp;
-        reportedDeals_ = 0;
-    }
-    if (doubleUp->dealsDecided() == reportedDeals_ || !doubleUp->lastDeal()) return;
-    reportedDeals_ = doubleUp->dealsDecided();
+    if (!doubleUp || !deals_.takeNew(doubleUp, doubleUp->dealsDecided()) || !doubleUp->lastDeal()) return;
     const DealResult& deal = *doubleUp->lastDeal();
     report_("double: dealer " + cardName(deal.dealer) + ", card " + std::to_string(deal.position + 1) + " " +
             cardName(deal.pick) + ", " + outcomeName(deal.outcome) + ", stake " + std::to_string(deal.stake));

@@ -7,8 +7,6 @@
 
 #include "shell/ParseManager.h"
 
-class BigWinManager;
-class DoubleManager;
 class OknoManager;
 
 namespace slots {
@@ -91,12 +89,16 @@ private:
     std::function<void(std::string)> report_;
     ParseManager* observed_ = nullptr;
     Totals played_;
-    // The celebration layer and double-up layer last seen, and how many of their celebrations and deals
-    // have been reported.
-    const BigWinManager* seenShow_ = nullptr;
-    int reportedCelebrations_ = 0;
-    const DoubleManager* seenDoubleUp_ = nullptr;
-    int reportedDeals_ = 0;
+    // How many of a layer's events (celebrations, deals) have been reported; the layer of a machine opened
+    // since starts again.
+    struct Reported {
+        const void* source = nullptr;
+        int count = 0;
+        // `from` has had `events`: true when some are not reported yet; from now on they are.
+        bool takeNew(const void* from, int events);
+    };
+    Reported celebrations_;
+    Reported deals_;
 };
 
 }  // namespace slots
