@@ -6,6 +6,7 @@
 #include "engine/Inspector.h"
 #include "engine/Ref.h"
 #include "lobby/OknoManager.h"
+#include "machine/DoubleManager.h"
 #include "machine/KorobkaLoad.h"
 #include "machine/SlotsGame.h"
 #include "shell/HelloWorld.h"
@@ -33,6 +34,12 @@ bool spinRuns() {
     return machine && !windowOnTop() && (!slots || slots->busy);
 }
 
+// Between a turned card and the next deal's open cards the double-up waits for nothing from the player.
+bool doubleUpCardTurns() {
+    const DoubleManager* doubleUp = sm() ? sm()->returnDouble() : nullptr;
+    return doubleUp && doubleUp->open && doubleUp->game().phase() != DoubleUpPhase::Choosing;
+}
+
 bool nothingStands() { return !windowOnTop() && sm() && !sm()->returnKorobka() && !sm()->returnMenu(); }
 
 gx::Node* okOrClose(gx::Node* window) {
@@ -54,6 +61,7 @@ const std::vector<BusyReason> kBusyReasons = {
     {"the game has not opened", notOpened},
     {"a loading overlay is up", loadingOverlayUp},
     {"a spin runs", spinRuns},
+    {"a double-up card turns", doubleUpCardTurns},
     {"neither a machine nor the lobby stands", nothingStands},
 };
 
