@@ -68,8 +68,9 @@ protected:
                 EXPECT_TRUE(bigWin->isVisible());
                 EXPECT_FALSE(menusOn()) << "the machine's buttons are off during the show";
             }
-            if (const auto* counter =
-                    dynamic_cast<const EffectCollectCoinWin*>(bigWin->getChildByTag(EffectCollectCoinWin::kTag))) {
+            const auto* counter =
+                dynamic_cast<const EffectCollectCoinWin*>(bigWin->getChildByTag(EffectCollectCoinWin::kTag));
+            if (counter && !seen.empty()) {
                 seen.back().counted = counter->label->getString();
             }
             if (!seen.empty() && !bigWin->isShowing()) {
@@ -141,7 +142,8 @@ TEST_F(BigWinFlow, EachInjectedGridPlaysItsCelebrationsInOrderAndHandsPlayOn) {
 }
 
 // A touch during the first of two celebrations ends the show in its frame; the touch goes no further (the
-// bet stays), the second celebration never plays, now or after a later spin.
+// bet stays), the second celebration never plays, now or after a later spin. A touch during a count stops
+// the counter.
 TEST_F(BigWinFlow, ATouchEndsTheShowAndWhatItCutOffNeverComesBack) {
     spinWith(kFiveNines);
     stepUntilTheShow();
@@ -161,6 +163,21 @@ TEST_F(BigWinFlow, ATouchEndsTheShowAndWhatItCutOffNeverComesBack) {
     spinWith(kNothing);
     ASSERT_TRUE(runUntilIdle());
     EXPECT_EQ(bigWin->celebrationsPlayed(), played);
+
+    // A touch during the count stops the counter where it stands.
+    spinWith(kFourNines);
+    stepUntilTheShow();
+    step(kSecond);
+    queueTouchOnBetPlus(1);
+    step();
+    const auto* counter = dynamic_cast<const EffectCollectCoinWin*>(bigWin->getChildByTag(EffectCollectCoinWin::kTag));
+    ASSERT_NE(counter, nullptr);
+    const std::string stopped = counter->label->getString();
+    const int from = frame;
+    step(5 * kSecond);
+    EXPECT_EQ(counter->label->getString(), stopped);
+    EXPECT_NE(stopped, "1000");
+    EXPECT_EQ(heard("playEffect", "wins_schetchik_viigriha1.wav", from).size(), 0u);
 }
 
 // Two fingers in one frame, and a close asked for again: the sequence goes on once, to the level-up window
