@@ -65,7 +65,8 @@ void DoubleManager::initManager() {
     dealerCard->setPosition(gx::Vec2{middle - 0.45f * window.h, 0.55f * window.h});
     for (size_t i = 0; i < cards.size(); ++i) {
         DoubleKarta* card = DoubleKarta::create(this);
-        card->setPosition(gx::Vec2{middle - 0.2f * window.h + static_cast<float>(i) * 0.22f * window.h, 0.55f * window.h});
+        const float x = middle - 0.2f * window.h + static_cast<float>(i) * 0.22f * window.h;
+        card->setPosition(gx::Vec2{x, 0.55f * window.h});
         card->setName(node_names::doubleUpCard(static_cast<int>(i) + 1));
         cards[i] = card;
     }
@@ -84,7 +85,8 @@ void DoubleManager::addTakeButton() {
     takeItem->setName(node_names::kTake);
     takeItem->setScale(window.s);
     takeItem->setAnchorPoint(gx::Vec2{0.5f, 0.5f});
-    takeItem->setPosition(gx::Vec2{static_cast<float>(static_cast<int>(window.w / 2)) + 0.1f * window.h, 0.3f * window.h});
+    const float middle = static_cast<float>(static_cast<int>(window.w / 2));
+    takeItem->setPosition(gx::Vec2{middle + 0.1f * window.h, 0.3f * window.h});
     gx::Menu* menu = gx::Menu::create({takeItem});
     menu->setPosition(gx::Vec2{0.0f, 0.0f});
     menu->setTouchPriority(kTakePriority);
@@ -104,7 +106,8 @@ void DoubleManager::addStakeLabel() {
 void DoubleManager::showStake() { stakeLabel->setString(std::to_string(game_.stake())); }
 
 void DoubleManager::after(float delay, void (DoubleManager::*step)()) {
-    runAction(gx::Sequence::create(gx::DelayTime::create(delay), gx::CallFunc::create([this, step] { (this->*step)(); })));
+    runAction(
+        gx::Sequence::create(gx::DelayTime::create(delay), gx::CallFunc::create([this, step] { (this->*step)(); })));
 }
 
 // ---- The game ----

@@ -29,7 +29,9 @@ int64_t multiplyAmounts(int64_t a, int64_t b) {
 }
 
 int saturatedInt(int64_t amount) {
-    return static_cast<int>(std::clamp<int64_t>(amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    constexpr int64_t kLowest = std::numeric_limits<int>::min();
+    constexpr int64_t kHighest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(amount, kLowest, kHighest));
 }
 
 int lowBits(int64_t amount) { return static_cast<int>(static_cast<uint32_t>(amount)); }
