@@ -1,7 +1,7 @@
 # A seeded session that meets a big-win show and doubles twice through the host's lines: three 9s win 400
 # and are celebrated; `double 2` plays as a cautious player does: an equal rank deals again, a higher one
 # doubles the stake to 800, which is taken; the next win of 20 is doubled with `double 3` and lost. The
-# balances follow and the saved record holds the last one. A `take` with no game open is refused.
+# balances follow and the saved record holds the last one. The lost win cannot be doubled again.
 include(${CMAKE_CURRENT_LIST_DIR}/HostTestSupport.cmake)
 
 write_fixture(script script.txt [=[
@@ -13,7 +13,7 @@ grid 2,5,7,3,5 4,4,4,2,7 1,3,6,1,4
 spin
 double 3
 balance
-take
+double
 ]=])
 run_host_exiting(1 --offline --quiet --seed 3 --script ${script})
 
@@ -33,7 +33,8 @@ count_in_output(shows "] show: ")
 if(NOT shows EQUAL 1)
   fail("one celebration: the win of 20 is no big win (${shows})")
 endif()
-expect_line("take: no button named \"take\" is on screen" "the take button shows only during a double-up")
+expect_line("double: the double-up game did not open: the spin has no win to double"
+  "the lost win cannot be doubled again")
 stored_setting(record USER_DATA)
 if(NOT record MATCHES "^1700,")
   fail("the saved record holds the balance after the lost double-up (${record})")
