@@ -131,8 +131,8 @@ TEST_F(DoubleUpFlow, AWinIsDoubledThenTakenAndTheMachinePlaysOn) {
     EXPECT_EQ(countLog(" endConnectParse 1"), started + 1) << "the machine takes the next spin";
 }
 
-// Scripted deals, picks and takes: the balance before and after, the stakes shown, one save, and the
-// record in the settings file.
+// Scripted deals, picks and takes: the balance before and after, the stakes shown (a doubled one pulses),
+// one save, and the record in the settings file.
 TEST_F(DoubleUpFlow, DealsAndTakesEndInOneCoinChangeAndOneSave) {
     struct Case {
         const char* what;
@@ -167,6 +167,9 @@ TEST_F(DoubleUpFlow, DealsAndTakesEndInOneCoinChangeAndOneSave) {
             tap(node_names::doubleUpCard(1));
             stepUntil([&] { return doubleUp->game().phase() != DoubleUpPhase::Revealing; });
             stakes.push_back(std::stoll(doubleUp->stakeLabel->getString()) / win);
+            step(kSecond / 5);
+            const bool pulses = doubleUp->stakeLabel->getScale() > SM::shared()->returnWinSize_o_size();
+            EXPECT_EQ(pulses, c.moves[i] == Move::Higher) << "only a doubled stake pulses";
             if (c.moves[i] == Move::Lower) step(kSecond);
         }
         EXPECT_EQ(stakes, c.stakes);
