@@ -16,6 +16,7 @@
 #include "shell/GoldManager.h"
 #include "shell/HelloWorld.h"
 #include "shell/SM.h"
+#include "shell/ScreenMetrics.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ void BigWinManager::play(CelebrationKind kind) {
 // The spin's win in 64 bits, so any win counts up to itself.
 void BigWinManager::addCounter() {
     const PodshetWin* count = SM::shared()->returnPodshet();
-    const SM::WindowMetrics window = SM::shared()->windowMetrics();
+    const ScreenMetrics window = screenMetrics();
     const gx::Vec2 place{static_cast<float>(static_cast<int>(window.w / 2)), kCounterHeightShare * window.h};
     EffectCollectCoinWin::createCollectCoinWin(this, place, count ? count->win : 0, false);
 }

@@ -17,6 +17,7 @@
 #include "shell/HelloWorld.h"
 #include "shell/ParseManagerPlus.h"
 #include "shell/SM.h"
+#include "shell/ScreenMetrics.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ DoubleManager* DoubleManager::create() { return make<DoubleManager>(); }
 DoubleManager::~DoubleManager() { SM::forget(this); }
 
 void DoubleManager::initManager() {
-    const SM::WindowMetrics window = SM::shared()->windowMetrics();
+    const ScreenMetrics window = screenMetrics();
     const float middle = static_cast<float>(static_cast<int>(window.w / 2));
     gx::Sprite* background = gx::Sprite::createWithSpriteFrameName("Double_BG.png");
     background->setScale(window.s);
@@ -78,7 +79,7 @@ void DoubleManager::initManager() {
 }
 
 void DoubleManager::addTakeButton() {
-    const SM::WindowMetrics window = SM::shared()->windowMetrics();
+    const ScreenMetrics window = screenMetrics();
     takeItem = gx::MenuItemSprite::create(gx::Sprite::createWithSpriteFrameName("Double_take_btn_normal.png"),
                                           gx::Sprite::createWithSpriteFrameName("Double_take_btn_active.png"),
                                           [this](gx::MenuItem*) { open_end_game(); });
