@@ -132,7 +132,7 @@ bool HostPlay::isIdle() const {
     if (sm->returnKorobka()) {
         const SlotsGame* slots = sm->returnSlots();
         const DoubleManager* doubleUp = sm->returnDouble();
-        if (doubleUp && doubleUp->open) return doubleUp->game().phase() == DoubleUpPhase::Choosing;
+        if (doubleUp && doubleUp->open) return doubleUp->game().cardsOpen();
         return slots && !slots->busy;
     }
     return sm->returnMenu() != nullptr;

@@ -136,12 +136,12 @@ void DoubleManager::deal(float untilOpen) {
 
 void DoubleManager::firstDeal() { deal(kFirstCardsOpen); }
 
-void DoubleManager::nextDeal() { deal(kNextCardsOpen); }
+void DoubleManager::restartGame() { deal(kNextCardsOpen); }
 
 void DoubleManager::openCards() { game_.openCards(); }
 
 bool DoubleManager::onTouchBegan(gx::Touch* touch) {
-    if (game_.phase() != DoubleUpPhase::Choosing) return false;
+    if (!game_.cardsOpen()) return false;
     for (size_t i = 0; i < cards.size(); ++i) {
         if (strictlyInside(cards[i]->boundingBox(), convertToNodeSpace(touch->getLocation()))) {
             openKartaGamer(static_cast<int>(i));
@@ -187,7 +187,7 @@ void DoubleManager::end_random() {
     playSound(kCardSound);
     dealerCard->povorotInvisible();
     for (DoubleKarta* card : cards) card->povorotInvisible();
-    after(kNextDealAfter, &DoubleManager::nextDeal);
+    after(kNextDealAfter, &DoubleManager::restartGame);
 }
 
 void DoubleManager::open_end_game() {

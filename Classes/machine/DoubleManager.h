@@ -62,7 +62,8 @@ private:
     // The dealer's card of a deal, face up; `untilOpen` seconds later a card may be turned.
     void deal(float untilOpen);
     void firstDeal();
-    void nextDeal();
+    // The next deal, after a deal that did not lose.
+    void restartGame();
     void openCards();
     void openKartaGamer(int position);
     void openAllKarti();

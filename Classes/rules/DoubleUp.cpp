@@ -81,7 +81,7 @@ int64_t stakeAfter(int64_t stake, DealOutcome outcome) {
 void DoubleUpGame::start(int64_t win) {
     stake_ = startStake_ = win;
     playOn_ = false;
-    chosen_ = 0;
+    chosenCard_ = 0;
     cards_ = {};
     phase_ = DoubleUpPhase::Dealing;
 }
@@ -98,7 +98,7 @@ void DoubleUpGame::openCards() {
 std::optional<Card> DoubleUpGame::pick(int position, const Draw& draw) {
     if (phase_ != DoubleUpPhase::Choosing || position < 0 || position >= kDoubleUpChoices) return std::nullopt;
     phase_ = DoubleUpPhase::Revealing;
-    chosen_ = position;
+    chosenCard_ = position;
     cards_[1] = cardUnlike(std::span(cards_).first(1), draw);
     return cards_[1];
 }
@@ -110,7 +110,7 @@ std::optional<DealResult> DoubleUpGame::reveal(const Draw& draw) {
     stake_ = stakeAfter(stake_, outcome);
     playOn_ = outcome != DealOutcome::Lower;
     phase_ = playOn_ ? DoubleUpPhase::Dealing : DoubleUpPhase::Ended;
-    return DealResult{cards_[0], cards_[1], chosen_, outcome, stake_};
+    return DealResult{cards_[0], cards_[1], chosenCard_, outcome, stake_};
 }
 
 bool DoubleUpGame::take() {
@@ -126,7 +126,7 @@ std::optional<int64_t> DoubleUpGame::settle() {
 }
 
 const Card& DoubleUpGame::cardAt(int position) const {
-    if (position == chosen_) return cards_[1];
-    const int other = position < chosen_ ? position : position - 1;
+    if (position == chosenCard_) return cards_[1];
+    const int other = position < chosenCard_ ? position : position - 1;
     return cards_[static_cast<size_t>(2 + other)];
 }

@@ -95,17 +95,19 @@ public:
     DoubleUpPhase phase() const { return phase_; }
     int64_t stake() const { return stake_; }
     int64_t startStake() const { return startStake_; }
-    // The card shown at `position` after a reveal: the pick at the chosen position, the others in order.
+    // The card shown at `position` after a reveal: the pick at the chosen card's position, the others in order.
     const Card& cardAt(int position) const;
     const Card& dealer() const { return cards_[0]; }
-    int chosen() const { return chosen_; }
+    int chosenCard() const { return chosenCard_; }
+    // A card may be turned (and the stake taken).
+    bool cardsOpen() const { return phase_ == DoubleUpPhase::Choosing; }
     // The last deal did not lose.
     bool playOn() const { return playOn_; }
 
 private:
     // Index 0 the dealer's card, 1 the pick, 2 to 4 the others left to right.
     std::array<Card, kDealtCards> cards_{};
-    int chosen_ = 0;
+    int chosenCard_ = 0;
     int64_t stake_ = 0;
     int64_t startStake_ = 0;
     bool playOn_ = false;

@@ -68,7 +68,7 @@ protected:
         EXPECT_TRUE(done());
         return frame - from;
     }
-    bool choosing() const { return doubleUp->game().phase() == DoubleUpPhase::Choosing; }
+    bool choosing() const { return doubleUp->game().cardsOpen(); }
     static bool faceUp(const DoubleKarta* card) { return card->getDisplayFrameName() == kFace; }
     bool menusOn() const { return machineScene->betPlusMenu->isEnabled() && machineScene->doubleMenu->isEnabled(); }
     int cardSounds(int from = 0) const {
@@ -197,7 +197,7 @@ TEST_F(DoubleUpFlow, TapsAtTheWrongMomentPickNothingAndTheEndComesOnce) {
     tap(node_names::doubleUpCard(3));
     tap(node_names::doubleUpCard(4));
     tap(node_names::kTake);
-    EXPECT_EQ(doubleUp->game().chosen(), 2);
+    EXPECT_EQ(doubleUp->game().chosenCard(), 2);
     EXPECT_EQ(draws.taken, drawn + 2) << "one pick drawn";
     EXPECT_EQ(heard("playEffect", "double_open.wav").size(), 0u);
     stepUntil([&] { return doubleUp->game().phase() != DoubleUpPhase::Revealing; });

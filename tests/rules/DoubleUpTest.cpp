@@ -156,7 +156,7 @@ TEST(DoubleUp, StepsOutOfTheirMomentDoNothing) {
     EXPECT_FALSE(game.pick(3, draws.draw()));
     EXPECT_FALSE(game.take());
     EXPECT_EQ(draws.taken, taken) << "nothing drawn for a refused step";
-    EXPECT_EQ(game.chosen(), 2);
+    EXPECT_EQ(game.chosenCard(), 2);
     ASSERT_TRUE(game.reveal(draws.draw()));
     EXPECT_FALSE(game.reveal(draws.draw()));
 }

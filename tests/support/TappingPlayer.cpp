@@ -37,7 +37,7 @@ bool spinRuns() {
 // Between a turned card and the next deal's open cards the double-up waits for nothing from the player.
 bool doubleUpCardTurns() {
     const DoubleManager* doubleUp = sm() ? sm()->returnDouble() : nullptr;
-    return doubleUp && doubleUp->open && doubleUp->game().phase() != DoubleUpPhase::Choosing;
+    return doubleUp && doubleUp->open && !doubleUp->game().cardsOpen();
 }
 
 bool nothingStands() { return !windowOnTop() && sm() && !sm()->returnKorobka() && !sm()->returnMenu(); }
