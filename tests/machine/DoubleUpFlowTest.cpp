@@ -181,6 +181,22 @@ TEST_F(DoubleUpFlow, DealsAndTakesEndInOneCoinChangeAndOneSave) {
     }
 }
 
+// A win beyond the int range reaches the game whole: its loss takes exactly it and credits nothing.
+TEST_F(DoubleUpFlow, AWinBeyondTheIntRangeIsLostExactly) {
+    const int64_t huge = (int64_t{3} << 31) + 7;
+    podshet->win = huge;
+    gold->Gold_plus(huge);
+    const int64_t balance = gold->get_gold();
+    script(Move::Lower);
+    tap(node_names::kDouble);
+    ASSERT_EQ(doubleUp->stakeLabel->getString(), std::to_string(huge));
+    stepUntil([&] { return choosing(); });
+    tap(node_names::doubleUpCard(1));
+    stepUntil([&] { return !doubleUp->open; });
+    EXPECT_EQ(gold->get_gold(), balance - huge);
+    EXPECT_EQ(fileRecord().rfind(std::to_string(balance - huge) + ",", 0), 0u);
+}
+
 // Taps that come at the wrong moment or miss: a touch on the table outside the cards picks nothing and is
 // not claimed, a second card during the turn and the take during the reveal do nothing, and two takes in
 // one frame end the game once.
