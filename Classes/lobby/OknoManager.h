@@ -130,6 +130,9 @@ public:
     // The point (fx, fy) of the frame box.
     gx::Vec2 fb(float fx, float fy) const;
     bool isClosing() const { return closing; }
+    // The windows are numbered in the order they are made, so a window tells apart from a later one of the
+    // same kind and texts.
+    uint64_t number() const { return number_; }
 
     // Pieces of the tiled frame (style 0): the corners top-left, top-right, bottom-left, bottom-right, the
     // left and right edges, the top and bottom edges, the background.
@@ -144,6 +147,9 @@ public:
     int oknoKind = 0;
 
 private:
+    static inline uint64_t windowsMade_ = 0;
+    const uint64_t number_ = ++windowsMade_;
+
     // The frame of `kind`, then the input off when the kind switches it.
     void openKind(WindowKind kind);
     static Handler handlerOf(CloseHandler close);

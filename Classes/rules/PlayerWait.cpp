@@ -1,0 +1,12 @@
+#include "rules/PlayerWait.h"
+
+PlayerWait playerWait(const GameShows& shows) {
+    if (!shows.opened) return PlayerWait::NotOpened;
+    if (shows.loading) return PlayerWait::Loading;
+    if (shows.window) return PlayerWait::Waits;
+    if (shows.machine) {
+        if (!shows.machineBuilt || shows.spinRuns) return PlayerWait::SpinRuns;
+        return shows.doubleUpTurns ? PlayerWait::DoubleUpTurns : PlayerWait::Waits;
+    }
+    return shows.lobby ? PlayerWait::Waits : PlayerWait::NothingStands;
+}
