@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "lobby/MainMenuLayer.h"
+#include "lobby/MenuMoveAndBtnManager.h"
 #include "lobby/OknoManager.h"
 #include "machine/DoubleManager.h"
 #include "machine/SlotsGame.h"
@@ -35,10 +37,12 @@ PlayerView PlayerView::now() {
     const ParseManager* parse = sm->peekParse();
     const SlotsGame* slots = machine ? sm->returnSlots() : nullptr;
     const DoubleManager* doubleUp = machine ? sm->returnDouble() : nullptr;
+    const MenuMoveAndBtnManager* carousel = lobby ? sm->returnMenu()->getCarousel() : nullptr;
     view.wait = playerWait({.opened = parse && parse->isGameOpen(),
                             .loading = sm->returnLoadLayer() != nullptr,
                             .window = view.windowOnTop != nullptr,
                             .lobby = lobby,
+                            .carouselMoves = !carousel || carousel->isMoving(),
                             .machine = machine,
                             .machineBuilt = slots != nullptr,
                             .spinRuns = slots && slots->busy,

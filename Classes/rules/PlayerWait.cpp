@@ -8,5 +8,6 @@ PlayerWait playerWait(const GameShows& shows) {
         if (!shows.machineBuilt || shows.spinRuns) return PlayerWait::SpinRuns;
         return shows.doubleUpTurns ? PlayerWait::DoubleUpTurns : PlayerWait::Waits;
     }
-    return shows.lobby ? PlayerWait::Waits : PlayerWait::NothingStands;
+    if (!shows.lobby) return PlayerWait::NothingStands;
+    return shows.carouselMoves ? PlayerWait::CarouselMoves : PlayerWait::Waits;
 }

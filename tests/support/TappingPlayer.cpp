@@ -43,6 +43,7 @@ const std::vector<BusyReason> kBusyReasons = {
     {"a spin runs", gameSays<PlayerWait::SpinRuns>},
     {"a double-up card turns", gameSays<PlayerWait::DoubleUpTurns>},
     {"neither a machine nor the lobby stands", gameSays<PlayerWait::NothingStands>},
+    {"the lobby's carousel moves", gameSays<PlayerWait::CarouselMoves>},
 };
 
 const std::vector<Answer> kAnswers = {
