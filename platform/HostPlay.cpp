@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "lobby/MainMenuLayer.h"
+#include "lobby/MagazinManager.h"
 #include "lobby/OknoManager.h"
+#include "lobby/OknoManager2.h"
+#include "lobby/ReklamaManager.h"
 #include "machine/GameManager.h"
 #include "machine/KorobkaLoad.h"
 #include "machine/RandomSymbol.h"
@@ -73,15 +76,18 @@ bool HostPlay::isIdle() const {
 }
 
 // The root layer keeps its children in drawing order, so the last window among them is the one on top. SM's
-// slot is not enough: it is empty once a notice opened over another window has closed, while that window
-// stays on the screen.
-OknoManager* HostPlay::currentWindow() const {
+// slot is not enough: the shop, the VIP pages and the promo window stand beside it.
+gx::Node* HostPlay::currentWindow() const {
     SM* sm = SM::sharedIfCreated();
     const HelloWorld* root = sm ? sm->returnHello() : nullptr;
     if (!root) return nullptr;
     const std::vector<gx::RefPtr<gx::Node>>& children = root->getChildren();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (auto* window = dynamic_cast<OknoManager*>(child->get())) return window;
+        gx::Node* node = child->get();
+        if (dynamic_cast<OknoManager*>(node) || dynamic_cast<MagazinManager*>(node) ||
+            dynamic_cast<OknoManager2*>(node) || dynamic_cast<ReklamaManager*>(node)) {
+            return node;
+        }
     }
     return nullptr;
 }

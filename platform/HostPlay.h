@@ -7,7 +7,9 @@
 
 #include "shell/ParseManager.h"
 
-class OknoManager;
+namespace gx {
+class Node;
+}
 
 namespace slots {
 
@@ -50,8 +52,9 @@ public:
     // lobby shows, or the open machine is built and no spin runs.
     bool isIdle() const;
     // The window the player sees: the topmost window on the root layer (highest z-order, then the latest
-    // opened); null when none is open.
-    OknoManager* currentWindow() const;
+    // opened), whether a framework window, the coin shop, a VIP page or the promo window; null when none is
+    // open.
+    gx::Node* currentWindow() const;
     Totals totals() const;
 
     // Opens machine `machine` from the lobby as a tap on its icon does, after the carousel's checks: the

@@ -9,6 +9,8 @@
 #include "engine/MenuItemSprite.h"
 #include "engine/TextureCache.h"
 #include "lobby/OknoManager.h"
+#include "lobby/OknoManager2.h"
+#include "lobby/ReklamaManager.h"
 #include "rules/LevelRules.h"
 #include "shell/AudioManager.h"
 #include "shell/ButtonPicture.h"
@@ -195,6 +197,7 @@ void MainMenuLayer::initPosleParsa() {
     textures.removeUnusedTextures();
     textures.dumpCachedTextureInfo();
     closeLoadingOverlay();
+    scheduleUpdate();
 }
 
 void MainMenuLayer::ExitLobbyMenu() {
@@ -202,6 +205,34 @@ void MainMenuLayer::ExitLobbyMenu() {
     textures.removeUnusedTextures();
     closeLoadingOverlay();
     textures.dumpCachedTextureInfo();
+    openTypeReklama(2);
+    scheduleUpdate();
+}
+
+void MainMenuLayer::openSatus() {
+    AudioManager::play("Lobby_btn_status.wav");
+    if (OknoManager2* page = OknoManager2::create()) page->createStatus();
+}
+
+void MainMenuLayer::settings_reklama(const std::vector<int>& ids, const std::vector<int>& types) {
+    promos = PromoTable(ids, types);
+}
+
+void MainMenuLayer::openTypeReklama(int type) {
+    promos.raise(type);
+    reklamaCheck = true;
+}
+
+void MainMenuLayer::update(float /*dt*/) {
+    if (!reklamaCheck) return;
+    reklamaCheck = false;
+    const std::optional<int> due = promos.takeDue();
+    HelloWorld* root = SM::shared()->returnHello();
+    if (!due || !root) return;
+    ReklamaManager* promo = ReklamaManager::create();
+    if (!promo) return;
+    root->addChild(promo, ReklamaManager::kZOrder);
+    promo->open_reklama(*due);
 }
 
 void MainMenuLayer::onTouchMenu() { setMenusEnabled(true); }

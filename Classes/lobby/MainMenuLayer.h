@@ -3,6 +3,7 @@
 #include "engine/LabelBMFont.h"
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
+#include "rules/PromoTable.h"
 
 class LevelManager;
 
@@ -29,10 +30,22 @@ public:
     void offTouchMenu();
     // Handler of the options button.
     void openSettings();
+    // The VIP status page (the bottom panel's VIP button).
+    void openSatus();
     // Starts machine `machineNumber` (1 to 30): the music stops, the lobby's input goes off, the machine's
     // loading screen comes up and the lobby removes itself; the root layer then drops the lobby's sheet after
     // 0.3 s and opens the machine 0.5 s later.
     void btnOpenSlot(int machineNumber);
+
+    // The promos of the configuration and their trigger types, kept by the first lobby.
+    void settings_reklama(const std::vector<int>& ids, const std::vector<int>& types);
+    // Marks the promos of trigger `type` as due; the next frames open them one by one.
+    void openTypeReklama(int type);
+    // Each frame with the check set opens the promo window for the first due promo, if any.
+    void update(float dt) override;
+
+    // The next frame serves a due promo.
+    bool reklamaCheck = false;
 
     gx::LabelBMFont* getGoldLabel() const { return goldLabel; }
     gx::LabelBMFont* getExpLabel() const { return expLabel; }
@@ -55,4 +68,5 @@ private:
     gx::LabelBMFont* expLabel = nullptr;
     gx::LabelBMFont* levelLabel = nullptr;
     gx::Sprite* expBar = nullptr;
+    PromoTable promos;
 };

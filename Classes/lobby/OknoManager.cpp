@@ -81,8 +81,7 @@ void stopMachineMusicChains(KorobkaLoad& korobka) {
 // Steps that land in parts of the game built on their own: until a target exists its step logs and is
 // skipped, and joining it is the one call in place of the log line.
 void raiseLobbyAdTrigger(int type) {
-    if (!SM::shared()->returnMenu()) return;
-    gx::log("OknoManager: the lobby's ad table is not built yet; trigger %d is not raised", type);
+    if (MainMenuLayer* lobby = SM::shared()->returnMenu()) lobby->openTypeReklama(type);
 }
 
 
@@ -130,6 +129,7 @@ void OknoManager::createOkno(float rectLeft, float rectTop, float rectRight, flo
     setTouchEnabled(true);
     buildFrame(frameStyle, rectLeft, rectTop, rectRight, rectBottom);
     if (withClose && styleHasCloseButton(frameStyle)) addCloseButton(frameStyle, closeHandler, tiers.closeButton);
+    holdInputBeneath();
     sm->crOkno(this);
 }
 
@@ -165,6 +165,8 @@ OknoManager::Handler OknoManager::handlerOf(CloseHandler close) {
             return &OknoManager::closeCloseNeedGold;
         case CloseHandler::ExitScatter2:
             return &OknoManager::closeExitScatter2;
+        case CloseHandler::MegaBonus:
+            return &OknoManager::closeOknoMegaBonus;
     }
     return &OknoManager::closeOkno;
 }
@@ -354,8 +356,7 @@ void OknoManager::closeOkno() {
     removeFromParentAndCleanup(true);
     setTouchEnabled(false);
     switchGameInputOn();
-    SM* sm = SM::shared();
-    if (sm->returnOkno() == this) sm->crOkno(nullptr);
+    restoreWindowBeneath();
 }
 
 void OknoManager::removeWindow() {
@@ -364,8 +365,43 @@ void OknoManager::removeWindow() {
     setTouchEnabled(false);
     removeAllChildrenWithCleanup(true);
     removeFromParentAndCleanup(true);
+    restoreWindowBeneath();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The window stack
+
+void OknoManager::holdInputBeneath() {
+    OknoManager* current = SM::shared()->returnOkno();
+    if (!current || current == this) return;
+    beneath = current;
+    current->holdInput();
+}
+
+// Only the current window hands the slot down; a window beneath it that closes first stays in the chain,
+// skipped once the one over it closes.
+void OknoManager::restoreWindowBeneath() {
     SM* sm = SM::shared();
-    if (sm->returnOkno() == this) sm->crOkno(nullptr);
+    if (sm->returnOkno() != this) return;
+    OknoManager* next = beneath.get();
+    while (next && next->closing) next = next->beneath.get();
+    sm->crOkno(next);
+    if (next) next->releaseInput();
+    beneath = nullptr;
+}
+
+void OknoManager::holdInput() {
+    for (const gx::RefPtr<gx::Node>& child : getChildren()) {
+        auto* menu = dynamic_cast<gx::Menu*>(child.get());
+        if (!menu || !menu->isTouchEnabled()) continue;
+        menu->setTouchEnabled(false);
+        heldMenus.emplace_back(menu);
+    }
+}
+
+void OknoManager::releaseInput() {
+    for (const gx::RefPtr<gx::Menu>& menu : heldMenus) menu->setTouchEnabled(true);
+    heldMenus.clear();
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -73,6 +73,7 @@ enum class CloseHandler {
     LevelOpenKorobka2,
     CloseNeedGold,
     ExitScatter2,
+    MegaBonus,
 };
 
 enum class WindowKind {
@@ -97,6 +98,7 @@ enum class WindowKind {
     LevelOpenKorobka,
     NeedGold,
     ExitScatter,
+    CollectMegaBonus,
 };
 
 struct WindowKindRow {

@@ -58,8 +58,6 @@ int frontPositionOf(const Loader& loader, const ParseManagerPlus& parsed, int ma
 // skipped, and joining it is the one call in place of the log line.
 void refreshCarouselLabels() { gx::log("JavaBridge: the carousel is not built yet; its labels stay"); }
 
-void startFreeWheelSpin() { gx::log("JavaBridge: the prize wheel is not built yet; no free spin starts"); }
-
 }  // namespace
 
 void JavaBridge::setParseUserId(const std::string& id) const {
@@ -173,8 +171,9 @@ void JavaBridge::iSopenBanner(bool first, bool second, bool /*third*/) const {
 
 void JavaBridge::collectBonusEndRequest(bool collected) const {
     if (!collected) return;
-    const OknoManager* window = service(&SM::returnOkno, "collectBonusEndRequest");
-    if (window && window->oknoKind == kPrizeWheelKind) startFreeWheelSpin();
+    // The wheel's free spin plays once: an answer to its own collection finds it played.
+    OknoManager* window = service(&SM::returnOkno, "collectBonusEndRequest");
+    if (window && window->oknoKind == kPrizeWheelKind) window->startRotateKoleso();
 }
 
 void JavaBridge::completeOfferWall(int coins) const {

@@ -201,12 +201,12 @@ TEST_F(HostPlayTest, TheWindowLinesFindTheWindowThePlayerSees) {
     tapAt(renderer->shownNodeCentre("spin"));
     ASSERT_TRUE(runUntilIdle());
     ASSERT_EQ(windowKind(), "ScatterStart");
-    OknoManager* freeSpins = renderer->play().currentWindow();
+    gx::Node* freeSpins = renderer->play().currentWindow();
 
     OknoManager::create()->createNoConnect();
     EXPECT_EQ(windowKind(), "NoConnect");
     tapAt(renderer->windowButtonCentre("ok"));
-    EXPECT_EQ(SM::shared()->returnOkno(), nullptr);
+    EXPECT_EQ(SM::shared()->returnOkno(), freeSpins) << "the window beneath is current again";
     EXPECT_EQ(renderer->play().currentWindow(), freeSpins);
     EXPECT_TRUE(renderer->play().isIdle());
 

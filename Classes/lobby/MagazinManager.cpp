@@ -1,0 +1,208 @@
+#include "lobby/MagazinManager.h"
+
+#include <cmath>
+
+#include "engine/LayerColor.h"
+#include "engine/Log.h"
+#include "engine/Menu.h"
+#include "engine/MenuItemImage.h"
+#include "engine/Scale9Sprite.h"
+#include "lobby/MainMenuLayer.h"
+#include "lobby/OknoManager.h"
+#include "machine/EffectPieces.h"
+#include "rules/CoinShop.h"
+#include "rules/VipPages.h"
+#include "shell/AudioManager.h"
+#include "shell/HelloWorld.h"
+#include "shell/LoaderLayer.h"
+#include "shell/ParseManagerPlus.h"
+#include "shell/SM.h"
+#include "shell/StatusManager.h"
+
+namespace {
+
+constexpr int kShopZ = 50;
+constexpr int kShopTouchPriority = -2000;
+constexpr int kButtonPriority = -2200;
+constexpr int kShadeZ = 48;
+constexpr int kHeaderZ = 49;
+constexpr int kFrameZ = 50;
+constexpr int kRowZ = 51;
+constexpr int kBadgeZ = 52;
+constexpr uint8_t kShadeOpacity = 200;
+constexpr const char* kGoldFont = "Gold_font.fnt";
+constexpr const char* kWhiteFont = "StoreWhiteFont.fnt";
+
+gx::Sprite* sprite(const std::string& frame, gx::Vec2 anchor, gx::Vec2 at, float scale) {
+    gx::Sprite* picture = gx::Sprite::createWithSpriteFrameName(frame);
+    picture->setAnchorPoint(anchor);
+    picture->setPosition(at);
+    picture->setScale(scale);
+    return picture;
+}
+
+gx::LabelBMFont* label(const std::string& text, const char* font, gx::Vec2 anchor, gx::Vec2 at, float scale) {
+    gx::LabelBMFont* shown = gx::LabelBMFont::create(text, font);
+    shown->setAnchorPoint(anchor);
+    shown->setPosition(at);
+    shown->setScale(scale);
+    return shown;
+}
+
+int vipStatus() {
+    const StatusManager* status = SM::shared()->returnStatus();
+    return status ? status->statusLevel() : 0;
+}
+
+CatalogueProduct catalogueProduct(const std::string& id) {
+    const ParseManagerPlus* store = SM::shared()->returnPrPlus();
+    if (!store) return {};
+    return {store->getMoneyInApp(id), store->getStatusInApp(id)};
+}
+
+}  // namespace
+
+MagazinManager* MagazinManager::create() {
+    MagazinManager* shop = make<MagazinManager>();
+    if (shop) shop->setName("Magazin");
+    return shop;
+}
+
+MagazinManager::~MagazinManager() { SM::forget(this); }
+
+bool MagazinManager::onTouchBegan(gx::Touch* /*touch*/) { return true; }
+
+void MagazinManager::createMagazin() {
+    SM* sm = SM::shared();
+    HelloWorld* root = sm->returnHello();
+    if (!root) {
+        gx::log("MagazinManager: there is no root layer; the shop is not shown");
+        return;
+    }
+    root->offTouchGame();
+    root->addChild(this, kShopZ);
+    openWaitLayer();
+    if (ParseManagerPlus* store = sm->returnPrPlus()) store->ZaprosMagazin();
+}
+
+void MagazinManager::openWaitLayer() {
+    if (!SM::shared()->returnLoadLayer()) LoaderLayer::createWait();
+}
+
+void MagazinManager::closeWaitLayer() { LoaderLayer::closeWaitLayer(); }
+
+void MagazinManager::otvetMagaz(const ShopRows& rows) {
+    closeWaitLayer();
+    const auto shown = shopRowsAt(rows, catalogueProduct, vipStatus());
+    for (size_t i = 0; i < shown.size(); ++i) {
+        productIds[i] = shown[i].productId;
+        packageCoins[i] = shown[i].coins;
+        packageVipPoints[i] = shown[i].vipPoints;
+        packageBonus[i] = rows.percents[i];
+        bonusTexts[i] = shown[i].bonusText;
+        badges[i] = shown[i].badge;
+    }
+    otvetMagazin();
+}
+
+void MagazinManager::otvetMagazin() {
+    AudioManager::play("Menu_btn_buy.wav");
+    const SM::WindowMetrics m = effectWindow();
+    addChild(gx::LayerColor::create(gx::Color4B{0, 0, 0, kShadeOpacity}, m.w, m.h), kShadeZ);
+    setTouchPriority(kShopTouchPriority);
+    setSwallowsTouches(true);
+    setTouchEnabled(true);
+    addFrame();
+    for (size_t row = 0; row < ShopRows::kRows; ++row) {
+        if (!productIds[row].empty()) addRow(row, 0.245f * m.h + static_cast<float>(row) * 0.0873f * m.h);
+    }
+    addStatusCaption();
+    addCloseButton();
+}
+
+void MagazinManager::addFrame() {
+    const SM::WindowMetrics m = effectWindow();
+    background = sprite("Store_Credits_store_Bg.png", {0.5f, 0.5f}, {std::floor(m.w / 2.0f), 0.45f * m.h}, m.s);
+    addChild(background, kFrameZ);
+    gx::Scale9Sprite* frame = gx::Scale9Sprite::createWithSpriteFrameName("circle_ramka_rubber.png");
+    const gx::Size original = frame->getOriginalSize();
+    frame->setCapInsets(gx::Rect{100.0f, 105.0f, original.width - 200.0f, original.height - 211.0f});
+    const gx::Size box = background->boundingBox().size;
+    frame->setPreferredSize(gx::Size{box.width / m.s + 50.0f, box.height / m.s + 32.0f});
+    frame->setAnchorPoint(gx::Vec2{0.5f, 0.5f});
+    frame->setPosition(background->getPositionX(), background->getPositionY() - 2.0f);
+    frame->setScale(m.s);
+    addChild(frame, kFrameZ);
+    addChild(sprite("Store_Credits_btn_active.png", {0.5f, 0.0f}, {m.w / 2.0f, 0.81f * m.h}, m.s), kHeaderZ);
+}
+
+void MagazinManager::addRow(size_t row, float y) {
+    const SM::WindowMetrics m = effectWindow();
+    const float c = std::floor(m.w / 2.0f);
+    addChild(label(std::to_string(packageCoins[row]), kGoldFont, {1.0f, 0.5f}, {c - 0.38f * m.h, y}, m.s), kRowZ);
+    addChild(label(std::to_string(packageVipPoints[row]), kGoldFont, {1.0f, 0.5f}, {c - 0.17f * m.h, y}, m.s), kRowZ);
+    std::string price = "0";
+    if (const ParseManagerPlus* store = SM::shared()->returnPrPlus()) price = store->getPriceInApp(productIds[row]);
+    gx::logText(price);
+    addChild(label(price, kWhiteFont, {1.0f, 0.5f}, {c + 0.19f * m.h, y}, 0.9f * m.s), kRowZ);
+    if (!bonusTexts[row].empty()) {
+        addChild(label(bonusTexts[row], kGoldFont, {0.5f, 0.5f}, {c + 0.3f * m.h, y}, m.s), kRowZ);
+    }
+    gx::MenuItemImage* buy = gx::MenuItemImage::create("Store_Buy_btn_normal.png", "Store_Buy_btn_active.png",
+                                                       [this](gx::MenuItem* item) { buyBtn(item); });
+    buy->setName("buyBtn");
+    buy->setTag(kBuyTag + static_cast<int>(row));
+    buy->setAnchorPoint(gx::Vec2{0.7f, 0.5f});
+    buy->setPosition(c + 0.51f * m.h, y);
+    buy->setScale(m.s);
+    gx::Menu* menu = gx::Menu::create({buy});
+    menu->setTouchPriority(kButtonPriority);
+    addChild(menu, kRowZ);
+    if (!badges[row].empty()) addChild(sprite(badges[row], {0.0f, 0.5f}, {c + 0.55f * m.h, y}, m.s), kBadgeZ);
+}
+
+void MagazinManager::addStatusCaption() {
+    const SM::WindowMetrics m = effectWindow();
+    const int shown = vipStatusView(0, vipStatus()).shown;
+    gx::log("%d", shown);
+    addChild(sprite(vipStatusPictures(shown).text, {0.0f, 1.0f}, {std::floor(m.w / 2.0f) - 0.535f * m.h, 0.15f * m.h},
+                    0.8f * m.s),
+             kRowZ);
+}
+
+void MagazinManager::addCloseButton() {
+    const SM::WindowMetrics m = effectWindow();
+    gx::MenuItemImage* close = gx::MenuItemImage::create("BTN_Close_normal.png", "BTN_Close_active.png",
+                                                         [this](gx::MenuItem*) { closeMagazin(); });
+    close->setName("close");
+    close->setScale(m.s);
+    const gx::Rect box = background->boundingBox();
+    close->setPosition(box.getMaxX(), box.getMaxY());
+    gx::Menu* menu = gx::Menu::create({close});
+    menu->setTouchPriority(kButtonPriority);
+    addChild(menu, kRowZ);
+}
+
+void MagazinManager::buyBtn(gx::MenuItem* item) {
+    const int row = item->getTag() - kBuyTag;
+    if (closed || row < 0 || row >= static_cast<int>(ShopRows::kRows)) return;
+    const std::string productId = productIds[static_cast<size_t>(row)];
+    OknoManager::pressStoreButton(false, [productId](ParseManagerPlus& store) {
+        openWaitLayer();
+        store.buyInApp(productId);
+    });
+}
+
+void MagazinManager::closeMagazin() {
+    if (closed) return;
+    closed = true;
+    const gx::RefPtr<MagazinManager> keepAlive(this);
+    AudioManager::play("Menu_btn_close_okno.wav");
+    SM* sm = SM::shared();
+    sm->crMagazin(nullptr);
+    removeAllChildrenWithCleanup(true);
+    removeFromParentAndCleanup(true);
+    setTouchEnabled(false);
+    if (HelloWorld* root = sm->returnHello()) root->onTouchGame();
+    if (MainMenuLayer* lobby = sm->returnMenu()) lobby->openTypeReklama(3);
+}
