@@ -371,11 +371,13 @@ void OknoManager::removeWindow() {
 // ---------------------------------------------------------------------------------------------------------
 // The window stack
 
+// A window of a lower z-order opened later stands under the current one on the screen: it leaves the
+// current one's input on (the notices above z 50 take every touch anyway).
 void OknoManager::holdInputBeneath() {
     OknoManager* current = SM::shared()->returnOkno();
     if (!current || current == this) return;
     beneath = current;
-    current->holdInput();
+    if (getZOrder() >= current->getZOrder()) current->holdInput();
 }
 
 // Only the current window hands the slot down; a window beneath it that closes first stays in the chain,
