@@ -92,6 +92,13 @@ gx::Node* HostPlay::currentWindow() const {
     return nullptr;
 }
 
+HostPlay::Screen HostPlay::screen() const {
+    SM* sm = SM::sharedIfCreated();
+    if (!sm) return Screen::None;
+    if (sm->returnKorobka()) return Screen::Machine;
+    return sm->returnMenu() ? Screen::Lobby : Screen::None;
+}
+
 HostPlay::Totals HostPlay::totals() const {
     Totals totals = played_;
     SM* sm = SM::sharedIfCreated();

@@ -38,6 +38,9 @@ public:
         int64_t bonusTriggers = 0;
     };
 
+    // What the game shows under its windows, in the host's numbering.
+    enum class Screen { None = 0, Lobby = 1, Machine = 2 };
+
     // Report lines go to `report`, in the order they happen among the game's own lines.
     explicit HostPlay(std::function<void(std::string)> report);
     // Takes the spin report off the save road.
@@ -55,6 +58,7 @@ public:
     // opened), whether a framework window, the coin shop, a VIP page or the promo window; null when none is
     // open.
     gx::Node* currentWindow() const;
+    Screen screen() const;
     Totals totals() const;
 
     // Opens machine `machine` from the lobby as a tap on its icon does, after the carousel's checks: the

@@ -137,6 +137,11 @@ JNIEXPORT jboolean JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativeIs
     return renderer().play().isIdle() ? JNI_TRUE : JNI_FALSE;
 }
 
+// Called on the renderer thread by the host: HostPlay::Screen's number.
+JNIEXPORT jint JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativeScreen(JNIEnv*, jclass) {
+    return static_cast<jint>(renderer().play().screen());
+}
+
 // Called on the renderer thread by the host: the fields of HostPlay::Totals in their order.
 JNIEXPORT jlongArray JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativePlayerTotals(JNIEnv* env, jclass) {
     const slots::HostPlay::Totals t = renderer().play().totals();

@@ -29,6 +29,7 @@
 #include "rules/LastChance.h"
 #include "rules/LineCount.h"
 #include "rules/LobbyButton.h"
+#include "rules/MachineCatalogue.h"
 #include "rules/MachineNames.h"
 #include "rules/PlayWindows.h"
 #include "rules/SaveType.h"
@@ -572,7 +573,7 @@ void KorobkaLoad::addBonusLayer() {
     if (!bonusLayer) return;
     bonusLayer->korobka = this;
     addChild(bonusLayer, kBonusLayerZ);
-    if (bonusMachine == 1) bonusLayer->initBonusGame();
+    if (machineRow(bonusMachine)->buildsBonusSceneAtInit) bonusLayer->initBonusGame();
     bonusLayer->setVisible(false);
 }
 

@@ -1,33 +1,15 @@
 #include "rules/MachineNames.h"
 
-#include <array>
-
-namespace {
-
-constexpr std::array<const char*, 30> kMachineNames = {
-    "davar_irezov", "dedivi_dave", "Vodara",     "Razodive_dazide", "Dudu_Ze_Di", "Vorozava",
-    "Duzevo_rivov", "varov_uriv",  "Vozu_divo",  "daza_vezad",      "Vareze",     "Zir_Izuva_dedu",
-    "dozodidora",   "zovureder",   "Zozi",       "Vodozize",        "Radir",      "Zavod_Uvod",
-    "Vevod",        "Rudev",       "Zuravo",     "more",            "Ruzavo",     "rizad",
-    "Zeru",         "Rozereza",    "nile",       "Zududo",          "Ravarezo",   "vazorarav",
-};
-
-// Machine 23's frames and bonus game go by this name; its animation group by the table's.
-constexpr int kRenamedMachine = 23;
-constexpr const char* kRenamedMachineName = "zezaza";
-
-}  // namespace
+#include "rules/MachineCatalogue.h"
 
 std::string machineNameByNumber(int number) {
-    if (number < 1 || number > static_cast<int>(kMachineNames.size())) return {};
-    return kMachineNames[static_cast<size_t>(number - 1)];
+    const MachineRow* row = machineRow(number);
+    return row ? row->name : std::string{};
 }
 
 int boxIdByName(std::string_view name) {
-    for (int number = 1; number <= static_cast<int>(kMachineNames.size()); ++number) {
-        const char* known =
-            number == kRenamedMachine ? kRenamedMachineName : kMachineNames[static_cast<size_t>(number - 1)];
-        if (name == known) return number;
+    for (int number = 1; number <= kMachineCount; ++number) {
+        if (name == bonusName(*machineRow(number))) return number;
     }
     return kNoBonusMachine;
 }

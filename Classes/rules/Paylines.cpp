@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "rules/ConfigText.h"
+#include "rules/MachineCatalogue.h"
 
 namespace {
 
@@ -115,35 +116,6 @@ ShowEnd showEnd(bool freeSpinsWon, bool bonusWon, int scatterCount, const Machin
 }
 
 std::string bonusMelody(int machine) {
-    switch (machine) {
-        case 1:
-        case 12:
-            return "bonus_melody_2.wav";
-        case 2:
-            return "dedivi_dave_symbol_bonus_melody.wav";
-        case 3:
-            return "Vodara_symbol_bonus_melody.wav";
-        case 4:
-        case 10:
-            return "bonus_melody_1.wav";
-        case 5:
-            return "Dudu_Ze_Di_symbol_bonus_melody.wav";
-        case 6:
-        case 11:
-            return "bonus_melody_3.wav";
-        case 7:
-            return "Duzevo_rivov_symbol_bonus_melody.wav";
-        case 8:
-            return "varov_uriv_symbol_bonus_melody.wav";
-        case 9:
-            return "Vozu_divo_symbol_bonus_melody.wav";
-        case 13:
-            return "dozodidora_symbol_bonus_melody.mp3";
-        case 14:
-            return "zovureder_symbol_bonus_melody.mp3";
-        case 15:
-            return "Zoza_symbol_bonus_melody.mp3";
-        default:
-            return {};
-    }
+    const MachineRow* row = machineRow(machine);
+    return row ? row->bonusMelody : std::string{};
 }

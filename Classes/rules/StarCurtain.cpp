@@ -2,27 +2,19 @@
 
 #include <cstddef>
 
+#include "rules/MachineCatalogue.h"
+
 namespace {
 
-// The per-machine corrections, in global scales: c moves the inner columns, e0 and e5 the outer ones.
-struct Corrections {
-    bool outerColumns = true;
-    double c = 0.0;
-    double e0 = 0.0;
-    double e5 = 0.0;
-};
-
-Corrections correctionsOf(int machine) {
-    if (machine >= 1 && machine <= 4) return Corrections{false, 0.0, 0.0, 0.0};
-    if (machine == 5) return Corrections{true, 0.0, 6.0, -4.0};
-    if (machine == 6) return Corrections{true, -3.0, -4.0, 1.0};
-    return Corrections{};
+CurtainCorrections correctionsOf(int machine) {
+    const MachineRow* row = machineRow(machine);
+    return row ? row->curtain : CurtainCorrections{};
 }
 
 }  // namespace
 
 std::vector<float> curtainColumns(int machine, const std::array<float, kMaxReels>& reelOffsets, float s) {
-    const Corrections corrections = correctionsOf(machine);
+    const CurtainCorrections corrections = correctionsOf(machine);
     const double scale = s;
     std::array<double, kMaxReels - 1> inner{};
     for (size_t k = 0; k < inner.size(); ++k) {

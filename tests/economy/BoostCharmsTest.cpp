@@ -1,4 +1,4 @@
-#include "EconomyTest.h"
+#include "support/EconomyTest.h"
 #include "shell/BoostCharms.h"
 
 namespace economy::test {

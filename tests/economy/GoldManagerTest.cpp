@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "EconomyTest.h"
+#include "support/EconomyTest.h"
 #include "shell/GoldManager.h"
 #include "shell/LevelManager.h"
 #include "shell/ParseManagerPlus.h"

@@ -1,4 +1,4 @@
-#include "EconomyTest.h"
+#include "support/EconomyTest.h"
 #include "shell/LevelManager.h"
 
 namespace economy::test {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "EconomyTest.h"
+#include "support/EconomyTest.h"
 #include "shell/BoostCharms.h"
 #include "shell/GoldManager.h"
 #include "shell/LevelManager.h"

@@ -1,4 +1,4 @@
-#include "EconomyTest.h"
+#include "support/EconomyTest.h"
 #include "shell/StatusManager.h"
 
 namespace economy::test {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineTest.h"
+#include "support/EngineTest.h"
 #include "engine/AudioEngine.h"
 
 namespace gx::test {

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "PackageTest.h"
+#include "support/PackageTest.h"
 #include "engine/Animation.h"
 #include "engine/AnimationCache.h"
 #include "engine/Sprite.h"

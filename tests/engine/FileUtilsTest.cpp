@@ -2,8 +2,8 @@
 #include <set>
 #include <string>
 
-#include "EngineTest.h"
-#include "TempFolder.h"
+#include "support/EngineTest.h"
+#include "support/TempFolder.h"
 #include "engine/FileUtils.h"
 
 namespace gx::test {

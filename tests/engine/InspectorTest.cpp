@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineTest.h"
+#include "support/EngineTest.h"
 #include "engine/Inspector.h"
 #include "engine/Node.h"
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <string>
 
-#include "PackageTest.h"
+#include "support/PackageTest.h"
 #include "engine/Inspector.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "PackageTest.h"
+#include "support/PackageTest.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
 #include "engine/Sprite.h"

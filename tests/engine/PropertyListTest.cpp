@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "EngineTest.h"
-#include "TempFolder.h"
+#include "support/EngineTest.h"
+#include "support/TempFolder.h"
 #include "engine/PropertyList.h"
 
 namespace gx::test {

@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "EngineTest.h"
+#include "support/EngineTest.h"
 #include "engine/Node.h"
 
 namespace gx::test {

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "PackageTest.h"
+#include "support/PackageTest.h"
 #include "engine/ClippingNode.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ProgressTimer.h"

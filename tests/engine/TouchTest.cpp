@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "EngineTest.h"
-#include "TouchProbe.h"
+#include "support/EngineTest.h"
+#include "support/TouchProbe.h"
 #include "engine/Layer.h"
 #include "engine/LayerColor.h"
 

@@ -1,5 +1,5 @@
-#include "EngineTest.h"
-#include "TempFolder.h"
+#include "support/EngineTest.h"
+#include "support/TempFolder.h"
 #include "engine/FileUtils.h"
 #include "engine/PropertyList.h"
 #include "engine/UserDefault.h"

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "WindowTest.h"
+#include "support/WindowTest.h"
 #include "engine/Inspector.h"
 #include "engine/LayerColor.h"
 #include "engine/Menu.h"

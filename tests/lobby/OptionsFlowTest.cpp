@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "WindowTest.h"
+#include "support/WindowTest.h"
 #include "engine/Actions.h"
 #include "engine/AudioEngine.h"
 #include "engine/Inspector.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "WindowTest.h"
+#include "support/WindowTest.h"
 #include "engine/Inspector.h"
 #include "lobby/MainMenuLayer.h"
 #include "lobby/OknoManager.h"

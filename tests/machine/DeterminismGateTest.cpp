@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "MachineTest.h"
+#include "support/MachineTest.h"
 #include "engine/SeededPlatform.h"
 #include "machine/GameManager.h"
 #include "machine/PodshetWin.h"

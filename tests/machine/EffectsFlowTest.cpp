@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "PackageGameTest.h"
+#include "support/PackageGameTest.h"
 #include "engine/AnimationCache.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ReelsTest.h"
+#include "support/ReelsTest.h"
 #include "engine/Inspector.h"
 #include "engine/LabelBMFont.h"
 #include "lobby/OknoManager.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "MachineTest.h"
+#include "support/MachineTest.h"
 #include "engine/LabelBMFont.h"
 #include "machine/BigWinManager.h"
 #include "machine/GameManager.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "MachineTest.h"
+#include "support/MachineTest.h"
 #include "rules/GridEvaluation.h"
 #include "rules/MachineGroup.h"
 #include "rules/PayTable.h"

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "MachineTest.h"
+#include "support/MachineTest.h"
 #include "machine/GameManager.h"
 #include "machine/RandomSymbol.h"
 #include "machine/SlotsGame.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "MachineTest.h"
+#include "support/MachineTest.h"
 #include "engine/AudioEngine.h"
 #include "engine/Inspector.h"
 #include "engine/LabelBMFont.h"

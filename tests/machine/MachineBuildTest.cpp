@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "MachineTest.h"
+#include "support/MachineTest.h"
 #include "engine/AudioEngine.h"
 #include "engine/Inspector.h"
 #include "engine/SpriteFrameCache.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ReelsTest.h"
+#include "support/ReelsTest.h"
 #include "engine/Director.h"
 #include "engine/Inspector.h"
 #include "engine/SpriteFrameCache.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "ReelsTest.h"
+#include "support/ReelsTest.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/Inspector.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ReelsTest.h"
+#include "support/ReelsTest.h"
 #include "engine/AudioEngine.h"
 #include "machine/KorobkaLoad.h"
 #include "machine/SlotsGame.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ReelsTest.h"
+#include "support/ReelsTest.h"
 #include "engine/Inspector.h"
 #include "machine/KorobkaLoad.h"
 #include "machine/NodeNames.h"

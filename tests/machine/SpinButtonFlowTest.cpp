@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "ReelsTest.h"
+#include "support/ReelsTest.h"
 #include "engine/Director.h"
 #include "engine/Inspector.h"
 #include "lobby/OknoManager.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "PackageGameTest.h"
+#include "support/PackageGameTest.h"
 #include "engine/AnimationCache.h"
 #include "engine/Sprite.h"
 #include "machine/SymbolSlots.h"

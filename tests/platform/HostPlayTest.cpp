@@ -23,7 +23,7 @@
 #include "shell/LevelManager.h"
 #include "shell/ParseManager.h"
 #include "shell/SM.h"
-#include "tests/engine/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace slots::test {
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/Application.h"
 #include "platform/Renderer.h"
 #include "shell/GameSingletons.h"
-#include "tests/engine/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace slots::test {
 namespace {

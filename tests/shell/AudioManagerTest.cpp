@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "StartupTest.h"
+#include "support/StartupTest.h"
 #include "engine/AudioEngine.h"
 #include "shell/AudioManager.h"
 #include "shell/UserSettings.h"

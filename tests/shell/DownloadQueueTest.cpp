@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "StartupTest.h"
+#include "support/StartupTest.h"
 #include "shell/Loader.h"
 #include "shell/ParseManagerPlus.h"
 #include "shell/SM.h"

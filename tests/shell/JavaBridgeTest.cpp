@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "BridgeTest.h"
+#include "support/BridgeTest.h"
 #include "shell/GoldManager.h"
 #include "shell/Loader.h"
 #include "shell/NativeCallListener.h"

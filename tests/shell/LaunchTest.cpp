@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "RecordingJavaListener.h"
-#include "StartupTest.h"
+#include "support/RecordingJavaListener.h"
+#include "support/StartupTest.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Menu.h"
 #include "engine/PropertyList.h"
-#include "engine/TouchProbe.h"
+#include "support/TouchProbe.h"
 #include "lobby/MainMenuLayer.h"
 #include "machine/KorobkaLoad.h"
 #include "shell/GoldManager.h"

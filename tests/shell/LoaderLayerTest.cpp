@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "StartupTest.h"
+#include "support/StartupTest.h"
 #include "engine/Director.h"
 #include "engine/LayerColor.h"
-#include "engine/PackageTest.h"
+#include "support/PackageTest.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/TouchProbe.h"
+#include "support/TouchProbe.h"
 #include "lobby/SymbolBox.h"
 #include "shell/HelloWorld.h"
 #include "shell/LoaderLayer.h"

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "StartupTest.h"
+#include "support/StartupTest.h"
 #include "engine/AnimationCache.h"
 #include "engine/AudioEngine.h"
-#include "engine/PackageTest.h"
+#include "support/PackageTest.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "rules/MachineNames.h"

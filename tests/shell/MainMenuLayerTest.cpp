@@ -1,6 +1,6 @@
 #include <string>
 
-#include "StartupTest.h"
+#include "support/StartupTest.h"
 #include "engine/Menu.h"
 #include "lobby/MainMenuLayer.h"
 #include "shell/GoldManager.h"

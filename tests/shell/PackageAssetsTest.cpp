@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ShellTest.h"
+#include "support/ShellTest.h"
 #include "engine/AnimationCache.h"
 #include "engine/AudioEngine.h"
 #include "engine/BMFontCache.h"

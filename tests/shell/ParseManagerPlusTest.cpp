@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ShellTest.h"
+#include "support/ShellTest.h"
 #include "shell/ParseManager.h"
 #include "shell/ParseManagerPlus.h"
 #include "shell/UserSettings.h"

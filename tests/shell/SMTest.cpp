@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ShellTest.h"
+#include "support/ShellTest.h"
 #include "engine/AnimationCache.h"
 #include "engine/AudioEngine.h"
 #include "engine/DelayTime.h"

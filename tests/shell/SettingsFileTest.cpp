@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "ShellTest.h"
+#include "support/ShellTest.h"
 #include "engine/Log.h"
 #include "shell/UserSettings.h"
 

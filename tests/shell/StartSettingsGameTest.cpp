@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ShellTest.h"
+#include "support/ShellTest.h"
 #include "engine/FileUtils.h"
 #include "engine/PropertyList.h"
 #include "engine/Value.h"

@@ -1,7 +1,7 @@
 #include <map>
 #include <string>
 
-#include "BridgeTest.h"
+#include "support/BridgeTest.h"
 #include "lobby/MainMenuLayer.h"
 #include "shell/GoldManager.h"
 #include "shell/LoaderLayer.h"

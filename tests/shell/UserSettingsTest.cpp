@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ShellTest.h"
+#include "support/ShellTest.h"
 #include "shell/UserSettings.h"
 
 namespace shell::test {

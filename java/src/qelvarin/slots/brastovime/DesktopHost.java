@@ -29,7 +29,7 @@ public final class DesktopHost {
     private static final int HEIGHT = 768;
     /** The file in the data folder whose lock says that a host runs on the folder. */
     private static final String LOCK_FILE = "host.lock";
-    private static final String USAGE = String.join("\n",
+    private static final String USAGE = String.join("\n", String.join("\n",
             "usage: DesktopHost [options]",
             "  with no options at all the host plays a short session quietly: open machine 4 (the lobby's",
             "  first), 20 spins, back to the lobby, then a summary",
@@ -54,10 +54,8 @@ public final class DesktopHost {
             "  --throw-in NAME     the listener method NAME throws (repeatable)",
             "  --script FILE       calls of the game's exports at simulated times, one a line:",
             "                      4.5 completeBuyInApp(\"36000\")",
-            "                      and player lines, played one after another, each once the game waits:",
-            "                      open N, spin, spins K, hold, bet +, bet -, lines +, lines -, maxbet,",
-            "                      lobby, wait SECONDS, tap PATH, dump, balance, ok, close, window,",
-            "                      grid TOP MIDDLE BOTTOM (the next spin's rows, e.g. 1,2,3,4,5 66,1,66,2,66 7,7,7,7,7)",
+            "                      and player lines, played one after another, each once the game waits:"),
+            String.join("\n", Verbs.help("                        ")),
             "exit status: 0 done, 1 the host failed or a player line could not be played, 2 bad options");
 
     private final Options options;

@@ -1,12 +1,14 @@
 package qelvarin.slots.brastovime;
 
+import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.List;
 import java.util.Locale;
+import java.util.Map;
 
 /**
  * Plays the player lines of a script, one after another, through taps on the nodes the game shows, stepping
- * frames as the host does. Every line but wait and dump first waits until the game waits for the player; a
+ * frames as the host does; the steps of {@link Verbs} call the actions here. Every line but wait and dump first waits until the game waits for the player; a
  * line that acts then waits again. A wait gives up after {@value #IDLE_LIMIT_SECONDS} simulated seconds in
  * which no spin was played (a long free-spin series or auto-spin run keeps it going).
  */
@@ -53,72 +55,109 @@ final class Player {
         for (PlayerLine line : lines) {
             transcript.print("play: " + line.text());
             try {
-                perform(line.step());
+                line.step().play(this);
             } catch (Refusal e) {
                 throw new Refusal(source + ":" + line.number() + ": " + line.text() + ": " + e.getMessage());
             }
         }
     }
 
-    private void perform(PlayerLine.Step step) throws Refusal {
-        if (step instanceof PlayerLine.Press press) {
-            waitWithoutWindow();
-            tap(shownNode(press.button()));
-            settleAndShowWindow();
-        } else if (step instanceof PlayerLine.Spins spins) {
-            for (int i = 0; i < spins.count(); ++i) {
-                waitUntilIdle();
-                answerWindows();
-                tap(shownNode(PlayerLine.SPIN_BUTTON));
-                settle();
-                answerWindows();
-            }
-        } else if (step instanceof PlayerLine.Hold) {
-            waitWithoutWindow();
-            float[] at = shownNode(PlayerLine.SPIN_BUTTON);
-            SlotsRenderer.nativeTouchesBegin(FINGER, at[0], at[1]);
-            stepFor(HOLD_SECONDS);
-            SlotsRenderer.nativeTouchesEnd(FINGER, at[0], at[1]);
-            settleAndShowWindow();
-        } else if (step instanceof PlayerLine.Wait wait) {
-            stepFor(wait.seconds());
-        } else if (step instanceof PlayerLine.Tap tap) {
-            waitUntilIdle();
-            if (!SlotsRenderer.nativeTapNode(tap.path())) {
-                throw new Refusal("no node at tag path " + tap.path());
-            }
-            settleAndShowWindow();
-        } else if (step instanceof PlayerLine.Dump) {
-            transcript.print("scene:");
-            transcript.raw(SlotsRenderer.nativeDumpScene());
-        } else if (step instanceof PlayerLine.Balance) {
-            waitUntilIdle();
-            transcript.print(balanceLine(SlotsRenderer.nativePlayerTotals()));
-        } else if (step instanceof PlayerLine.Grid grid) {
-            waitUntilIdle();
-            String error = SlotsRenderer.nativePresetNextSpin(grid.cells());
-            if (error != null) {
-                throw new Refusal(error);
-            }
-        } else if (step instanceof PlayerLine.Answer answer) {
-            waitUntilIdle();
-            if (SlotsRenderer.nativeWindow() == null) {
-                throw new Refusal("no window is open");
-            }
-            tap(windowButton(answer.button()));
-            settleAndShowWindow();
-        } else if (step instanceof PlayerLine.ShowWindow) {
-            waitUntilIdle();
-            String[] window = SlotsRenderer.nativeWindow();
-            transcript.print(window == null ? "window: none" : windowLine(window));
-        } else if (step instanceof PlayerLine.Open open) {
-            waitWithoutWindow();
-            String error = SlotsRenderer.nativeOpenMachine(open.machine());
-            if (error != null) {
-                throw new Refusal(error);
-            }
-            settleAndShowWindow();
+    /** Opens machine N from the lobby, as a tap on its icon does. */
+    void open(int machine) throws Refusal {
+        waitWithoutWindow();
+        String error = SlotsRenderer.nativeOpenMachine(machine);
+        if (error != null) {
+            throw new Refusal(error);
         }
+        settleAndShowWindow();
+    }
+
+    /** Taps the shown button of the game with this name. */
+    void press(String button) throws Refusal {
+        waitWithoutWindow();
+        tap(shownNode(button));
+        settleAndShowWindow();
+    }
+
+    /** K spins, each window met on the way answered as a player would. */
+    void spins(int count) throws Refusal {
+        for (int i = 0; i < count; ++i) {
+            waitUntilIdle();
+            answerWindows();
+            tap(shownNode(Verbs.SPIN_BUTTON));
+            settle();
+            answerWindows();
+        }
+    }
+
+    /** Holds the spin button until auto spin is on, and lets the auto-spin run play out. */
+    void hold() throws Refusal {
+        waitWithoutWindow();
+        float[] at = shownNode(Verbs.SPIN_BUTTON);
+        SlotsRenderer.nativeTouchesBegin(FINGER, at[0], at[1]);
+        stepFor(HOLD_SECONDS);
+        SlotsRenderer.nativeTouchesEnd(FINGER, at[0], at[1]);
+        settleAndShowWindow();
+    }
+
+    /** Taps the node at a tag path. */
+    void tapPath(String path) throws Refusal {
+        waitUntilIdle();
+        if (!SlotsRenderer.nativeTapNode(path)) {
+            throw new Refusal("no node at tag path " + path);
+        }
+        settleAndShowWindow();
+    }
+
+    void dump() {
+        transcript.print("scene:");
+        transcript.raw(SlotsRenderer.nativeDumpScene());
+    }
+
+    void balance() throws Refusal {
+        waitUntilIdle();
+        transcript.print(balanceLine(SlotsRenderer.nativePlayerTotals()));
+    }
+
+    /** The next spin's grid: fifteen codes, the top row first. */
+    void presetGrid(int[] cells) throws Refusal {
+        waitUntilIdle();
+        String error = SlotsRenderer.nativePresetNextSpin(cells);
+        if (error != null) {
+            throw new Refusal(error);
+        }
+    }
+
+    /** Taps the button with this name of the window on top. */
+    void answer(String button) throws Refusal {
+        waitUntilIdle();
+        if (SlotsRenderer.nativeWindow() == null) {
+            throw new Refusal("no window is open");
+        }
+        tap(windowButton(button));
+        settleAndShowWindow();
+    }
+
+    void showWindow() throws Refusal {
+        waitUntilIdle();
+        String[] window = SlotsRenderer.nativeWindow();
+        transcript.print(window == null ? "window: none" : windowLine(window));
+    }
+
+    /** Once the game waits for the player, plays the step of the screen showing. */
+    void onScreen(String verb, Map<Screen, Verb.Step> steps) throws Refusal {
+        waitUntilIdle();
+        Screen screen = Screen.showing();
+        Verb.Step step = steps.get(screen);
+        if (step == null) {
+            List<String> screens = new ArrayList<>();
+            for (Screen where : steps.keySet()) {
+                screens.add(where.description());
+            }
+            throw new Refusal(verb + " is played on " + String.join(" or ", screens) + ", not on "
+                    + (screen == null ? "this screen" : screen.description()));
+        }
+        step.play(this);
     }
 
     /**
@@ -210,7 +249,8 @@ final class Player {
         }
     }
 
-    private void stepFor(double seconds) {
+    /** Lets the seconds of simulated time pass. */
+    void stepFor(double seconds) {
         long end = clock.frames() + SimulatedClock.frameAt(seconds);
         while (clock.frames() < end) {
             frames.step();

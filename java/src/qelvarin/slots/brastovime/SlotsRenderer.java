@@ -83,6 +83,13 @@ public final class SlotsRenderer {
      */
     public static native boolean nativeIsIdle();
 
+    /** The screen under the windows: one of the SCREEN_ constants. */
+    public static native int nativeScreen();
+
+    public static final int SCREEN_NONE = 0;
+    public static final int SCREEN_LOBBY = 1;
+    public static final int SCREEN_MACHINE = 2;
+
     /** The player's standing and the run's play, indexed by the TOTAL_ constants. */
     public static native long[] nativePlayerTotals();
 

@@ -1,4 +1,4 @@
-#include "MachineTest.h"
+#include "support/MachineTest.h"
 
 #include <filesystem>
 #include <optional>

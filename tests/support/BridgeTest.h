@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "RecordingJavaListener.h"
-#include "StartupTest.h"
+#include "support/RecordingJavaListener.h"
+#include "support/StartupTest.h"
 #include "shell/JavaBridge.h"
 
 namespace shell::test {

@@ -1,4 +1,4 @@
-#include "StartupTest.h"
+#include "support/StartupTest.h"
 
 #include <cmath>
 

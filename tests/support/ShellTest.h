@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineTest.h"
+#include "support/EngineTest.h"
 #include "engine/Platform.h"
 
 namespace shell::test {

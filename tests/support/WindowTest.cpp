@@ -1,4 +1,4 @@
-#include "WindowTest.h"
+#include "support/WindowTest.h"
 
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"

@@ -5,7 +5,7 @@
 #include "engine/LabelBMFont.h"
 #include "engine/Node.h"
 #include "engine/Ref.h"
-#include "shell/ShellTest.h"
+#include "support/ShellTest.h"
 
 class GoldManager;
 class HelloWorld;

@@ -1,4 +1,4 @@
-#include "PackageGameTest.h"
+#include "support/PackageGameTest.h"
 
 #include <cmath>
 #include <filesystem>

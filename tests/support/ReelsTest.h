@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "MachineTest.h"
+#include "support/MachineTest.h"
 #include "rules/SymbolCode.h"
 
 namespace machine_test {

@@ -8,7 +8,7 @@
 
 #include "engine/Node.h"
 #include "engine/Ref.h"
-#include "shell/ShellTest.h"
+#include "support/ShellTest.h"
 
 class AudioManager;
 class Loader;

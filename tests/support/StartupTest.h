@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "ShellTest.h"
-#include "engine/TempFolder.h"
+#include "support/ShellTest.h"
+#include "support/TempFolder.h"
 #include "shell/AppDelegate.h"
 
 namespace shell::test {

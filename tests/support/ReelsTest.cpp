@@ -1,4 +1,4 @@
-#include "ReelsTest.h"
+#include "support/ReelsTest.h"
 
 #include <algorithm>
 #include <cmath>

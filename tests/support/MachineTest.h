@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
-#include "ScriptedPlatform.h"
+#include "support/ScriptedPlatform.h"
 #include "engine/Value.h"
-#include "economy/EconomyTest.h"
+#include "support/EconomyTest.h"
 #include "machine/KorobkaLoad.h"
 #include "rules/KorobkaConfig.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "EngineTest.h"
-#include "TempFolder.h"
+#include "support/EngineTest.h"
+#include "support/TempFolder.h"
 #include "engine/FileUtils.h"
 
 namespace gx::test {

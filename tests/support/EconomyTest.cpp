@@ -1,4 +1,4 @@
-#include "EconomyTest.h"
+#include "support/EconomyTest.h"
 
 #include "engine/FileUtils.h"
 #include "engine/Inspector.h"

@@ -1,4 +1,4 @@
-#include "BridgeTest.h"
+#include "support/BridgeTest.h"
 
 #include "shell/NativeCallListener.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "BridgeTest.h"
+#include "support/BridgeTest.h"
 
 class HelloWorld;
 class MainMenuLayer;

@@ -1,4 +1,4 @@
-#include "RecordingJavaListener.h"
+#include "support/RecordingJavaListener.h"
 
 #include <algorithm>
 

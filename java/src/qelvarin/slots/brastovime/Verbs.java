@@ -1,0 +1,220 @@
+package qelvarin.slots.brastovime;
+
+import java.util.ArrayList;
+import java.util.EnumMap;
+import java.util.LinkedHashSet;
+import java.util.List;
+import java.util.Map;
+import java.util.Set;
+
+/**
+ * The verbs of the player lines, one entry each: the parser, the player, the list of verbs a refused line
+ * names and the host's help all come from this table. A verb whose meaning depends on the screen has one
+ * entry per screen, all reading the same words; a line of it plays the entry of the screen showing.
+ */
+final class Verbs {
+    private Verbs() {}
+
+    /** The names the machine scene gives its buttons. */
+    static final String SPIN_BUTTON = "spin";
+
+    private static final int GRID_ROWS = 3;
+    private static final int GRID_REELS = 5;
+
+    static final List<Verb> ALL = List.of(
+            new Verb("open", "N", Screen.ANY, "opens machine N from the lobby, as a tap on its icon does",
+                    words -> {
+                        int machine = positiveInt("open", one("open", words));
+                        return player -> player.open(machine);
+                    }),
+            press("spin", SPIN_BUTTON, "taps the spin button once"),
+            new Verb("spins", "K", Screen.ANY, "K spins, each window met on the way answered as a player would",
+                    words -> {
+                        int count = positiveInt("spins", one("spins", words));
+                        return player -> player.spins(count);
+                    }),
+            new Verb("hold", "", Screen.ANY, "holds the spin button until auto spin is on and lets the run play out",
+                    words -> none("hold", words, Player::hold)),
+            plusMinus("bet", "betPlus", "betMinus", "taps the line bet's + or - button"),
+            plusMinus("lines", "linesPlus", "linesMinus", "taps the lines' + or - button"),
+            press("maxbet", "maxLines", "taps the max-bet button"),
+            press("lobby", "lobby", "taps the button back to the lobby"),
+            new Verb("wait", "SECONDS", Screen.ANY, "lets SECONDS of simulated time pass", words -> {
+                double seconds = seconds("wait", one("wait", words));
+                return player -> player.stepFor(seconds);
+            }),
+            new Verb("tap", "PATH", Screen.ANY, "taps the node at a tag path such as 3/12/1", words -> {
+                String path = one("tap", words);
+                return player -> player.tapPath(path);
+            }),
+            new Verb("dump", "", Screen.ANY, "prints the scene dump", words -> none("dump", words, Player::dump)),
+            new Verb("balance", "", Screen.ANY, "prints the balance, the level and the bet",
+                    words -> none("balance", words, Player::balance)),
+            answer("ok", "taps the ok button of the window on top"),
+            answer("close", "taps the close button of the window on top"),
+            new Verb("window", "", Screen.ANY, "prints the window on top and its texts",
+                    words -> none("window", words, Player::showWindow)),
+            new Verb("grid", "TOP MIDDLE BOTTOM", Screen.ANY,
+                    "the next spin's rows, five symbol codes each, e.g. 1,2,3,4,5 66,1,66,2,66 7,7,7,7,7",
+                    words -> {
+                        int[] cells = grid(words);
+                        return player -> player.presetGrid(cells);
+                    }));
+
+    static {
+        checkScreens();
+    }
+
+    /**
+     * The step of a line's words, the verb first.
+     *
+     * @throws IllegalArgumentException saying what is wrong with the line
+     */
+    static Verb.Step step(List<String> words) {
+        String name = words.get(0);
+        List<String> rest = words.subList(1, words.size());
+        List<Verb> meanings = named(name);
+        if (meanings.isEmpty()) {
+            throw new IllegalArgumentException("no player line starts with " + name + " (" + String.join(", ", names())
+                    + ")");
+        }
+        if (meanings.size() == 1 && meanings.get(0).screen() == Screen.ANY) {
+            return meanings.get(0).reading().read(rest);
+        }
+        Map<Screen, Verb.Step> steps = new EnumMap<>(Screen.class);
+        for (Verb verb : meanings) {
+            steps.put(verb.screen(), verb.reading().read(rest));
+        }
+        return player -> player.onScreen(name, steps);
+    }
+
+    /** The verbs' names in the table's order, each once. */
+    static List<String> names() {
+        Set<String> names = new LinkedHashSet<>();
+        for (Verb verb : ALL) {
+            names.add(verb.name());
+        }
+        return List.copyOf(names);
+    }
+
+    /** The help's lines, one a verb: its usage, its screen when it has one, and what it does. */
+    static List<String> help(String indent) {
+        int width = 0;
+        for (Verb verb : ALL) {
+            width = Math.max(width, verb.usage().length());
+        }
+        List<String> lines = new ArrayList<>();
+        for (Verb verb : ALL) {
+            String where = verb.screen() == Screen.ANY ? "" : "on " + verb.screen().description() + ": ";
+            lines.add(indent + String.format("%-" + width + "s  %s%s", verb.usage(), where, verb.help()));
+        }
+        return lines;
+    }
+
+    private static List<Verb> named(String name) {
+        List<Verb> meanings = new ArrayList<>();
+        for (Verb verb : ALL) {
+            if (verb.name().equals(name)) {
+                meanings.add(verb);
+            }
+        }
+        return meanings;
+    }
+
+    /** A verb of several entries has one per screen, none of them on any screen, all with the same words. */
+    private static void checkScreens() {
+        for (String name : names()) {
+            List<Verb> meanings = named(name);
+            if (meanings.size() == 1) {
+                continue;
+            }
+            Set<Screen> screens = new LinkedHashSet<>();
+            for (Verb verb : meanings) {
+                if (verb.screen() == Screen.ANY || !screens.add(verb.screen())
+                        || !verb.arguments().equals(meanings.get(0).arguments())) {
+                    throw new IllegalStateException("the verb " + name + " needs one entry per screen, with the"
+                            + " same words");
+                }
+            }
+        }
+    }
+
+    /** A verb that taps the shown button of the game with this name. */
+    private static Verb press(String name, String button, String help) {
+        return new Verb(name, "", Screen.ANY, help, words -> none(name, words, player -> player.press(button)));
+    }
+
+    /** A verb of + or - that taps one of two buttons. */
+    private static Verb plusMinus(String name, String plus, String minus, String help) {
+        return new Verb(name, "+|-", Screen.ANY, help, words -> {
+            String button = switch (one(name, words)) {
+                case "+" -> plus;
+                case "-" -> minus;
+                default -> throw new IllegalArgumentException(name + " takes + or -, not " + words.get(0));
+            };
+            return player -> player.press(button);
+        });
+    }
+
+    /** A verb that taps the button with this name of the window on top. */
+    private static Verb answer(String name, String help) {
+        return new Verb(name, "", Screen.ANY, help, words -> none(name, words, player -> player.answer(name)));
+    }
+
+    static Verb.Step none(String verb, List<String> words, Verb.Step step) {
+        if (!words.isEmpty()) {
+            throw new IllegalArgumentException(verb + " takes nothing after it, not " + String.join(" ", words));
+        }
+        return step;
+    }
+
+    static String one(String verb, List<String> words) {
+        if (words.size() != 1) {
+            throw new IllegalArgumentException(verb + " takes one word after it, not " + words.size());
+        }
+        return words.get(0);
+    }
+
+    static int positiveInt(String verb, String text) {
+        try {
+            int value = Integer.parseInt(text);
+            if (value > 0) {
+                return value;
+            }
+        } catch (NumberFormatException e) {
+            // reported below
+        }
+        throw new IllegalArgumentException(verb + " needs a whole number above 0, not " + text);
+    }
+
+    private static double seconds(String verb, String text) {
+        Double seconds = SimulatedClock.parseSeconds(text);
+        if (seconds == null) {
+            throw new IllegalArgumentException(verb + " needs a number of seconds, zero or more, not " + text);
+        }
+        return seconds;
+    }
+
+    /** The rows top first, each five comma-separated codes. */
+    private static int[] grid(List<String> rows) {
+        if (rows.size() != GRID_ROWS) {
+            throw new IllegalArgumentException("grid takes three rows, the top one first, not " + rows.size());
+        }
+        int[] cells = new int[GRID_ROWS * GRID_REELS];
+        for (int row = 0; row < GRID_ROWS; ++row) {
+            String[] codes = rows.get(row).split(",", -1);
+            if (codes.length != GRID_REELS) {
+                throw new IllegalArgumentException("a grid row has five codes separated by commas, not "
+                        + rows.get(row));
+            }
+            for (int reel = 0; reel < GRID_REELS; ++reel) {
+                try {
+                    cells[row * GRID_REELS + reel] = Integer.parseInt(codes[reel]);
+                } catch (NumberFormatException e) {
+                    throw new IllegalArgumentException("a grid cell is a symbol code, not " + codes[reel]);
+                }
+            }
+        }
+        return cells;
+    }
+}
