@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "WindowTest.h"
+#include "support/WindowTest.h"
 #include "engine/Inspector.h"
 #include "engine/LabelBMFont.h"
 #include "engine/Menu.h"
