@@ -145,6 +145,7 @@ void MainMenuLayer::addShopButton(const gx::Sprite* moneyPlate) {
         [](gx::MenuItem*) {
             if (HelloWorld* root = SM::shared()->returnHello()) root->openMagazin();
         });
+    item->setName("openMagazin");
     item->setScale(m.s);
     item->setAnchorPoint(gx::Vec2{0.25f, 0.5f});
     item->setPosition(moneyPlate->boundingBox().getMaxX(), 0.95f * m.h);
