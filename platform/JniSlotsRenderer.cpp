@@ -126,6 +126,15 @@ JNIEXPORT jfloatArray JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativ
     return toJavaPoint(env, renderer().windowButtonCentre(*text), "nativeWindowButtonCentre");
 }
 
+// Called on the renderer thread by the host: {x, y} in view coordinates, or null.
+JNIEXPORT jfloatArray JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativeShopBuyButtonCentre(JNIEnv* env,
+                                                                                                    jclass,
+                                                                                                    jstring id) {
+    const std::optional<std::string> text = slots::jni::toUtf8(env, id, "nativeShopBuyButtonCentre");
+    if (!text) return nullptr;
+    return toJavaPoint(env, renderer().shopBuyButtonCentre(*text), "nativeShopBuyButtonCentre");
+}
+
 // Called on the renderer thread by the host: the window's kind, then its visible texts; null without one.
 JNIEXPORT jobjectArray JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativeWindow(JNIEnv* env, jclass) {
     const std::optional<std::vector<std::string>> texts = renderer().windowTexts();

@@ -193,6 +193,16 @@ void MagazinManager::buyBtn(gx::MenuItem* item) {
     });
 }
 
+gx::MenuItem* MagazinManager::buyButton(size_t row) const {
+    for (const gx::RefPtr<gx::Node>& child : getChildren()) {
+        for (const gx::RefPtr<gx::Node>& item : child->getChildren()) {
+            auto* button = dynamic_cast<gx::MenuItem*>(item.get());
+            if (button && button->getTag() == kBuyTag + static_cast<int>(row)) return button;
+        }
+    }
+    return nullptr;
+}
+
 void MagazinManager::closeMagazin() {
     if (closed) return;
     closed = true;

@@ -36,6 +36,8 @@ public:
     void otvetMagazin();
     void buyBtn(gx::MenuItem* item);
     void closeMagazin();
+    // The buy button of `row`; null for a row that is not built.
+    gx::MenuItem* buyButton(size_t row) const;
 
     std::array<int64_t, ShopRows::kRows> packageCoins{};
     std::array<int64_t, ShopRows::kRows> packageBonus{};

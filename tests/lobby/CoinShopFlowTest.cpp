@@ -33,15 +33,8 @@ protected:
     }
     // The shop's buy buttons by row.
     std::vector<gx::MenuItem*> buyButtons(MagazinManager* shop) const {
-        std::vector<gx::MenuItem*> buttons(6, nullptr);
-        for (const gx::RefPtr<gx::Node>& child : shop->getChildren()) {
-            for (const gx::RefPtr<gx::Node>& item : child->getChildren()) {
-                auto* button = dynamic_cast<gx::MenuItem*>(item.get());
-                if (button && button->getName() == "buyBtn") {
-                    buttons[static_cast<size_t>(button->getTag() - MagazinManager::kBuyTag)] = button;
-                }
-            }
-        }
+        std::vector<gx::MenuItem*> buttons;
+        for (size_t row = 0; row < ShopRows::kRows; ++row) buttons.push_back(shop->buyButton(row));
         return buttons;
     }
     std::vector<std::string> texts(MagazinManager* shop) const { return gx::Inspector::visibleTexts(shop); }

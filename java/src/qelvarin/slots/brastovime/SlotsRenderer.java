@@ -77,6 +77,9 @@ public final class SlotsRenderer {
     /** As nativeShownNodeCentre, among the nodes of the window the player sees. */
     public static native float[] nativeWindowButtonCentre(String name);
 
+    /** The view coordinates {x, y} of the coin shop's buy button for the product; null unless the shop is on top. */
+    public static native float[] nativeShopBuyButtonCentre(String productId);
+
     /**
      * The game waits for the player: no loading overlay is up, and a window is open, or the lobby shows, or the
      * open machine is built and no spin runs.
