@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "rules/Draw.h"
+#include "support/Xorshift32.h"
 
 namespace rules_test {
 
@@ -18,7 +19,7 @@ public:
     }
     uint32_t next() {
         ++taken;
-        if (queue.empty()) return nextSeeded();
+        if (queue.empty()) return seeded_.next();
         const uint32_t value = queue.front();
         queue.pop_front();
         return value;
@@ -28,14 +29,7 @@ public:
     int taken = 0;
 
 private:
-    uint32_t nextSeeded() {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return state_;
-    }
-
-    uint32_t state_ = 2463534242u;
+    test_support::Xorshift32 seeded_;
 };
 
 }  // namespace rules_test

@@ -9,6 +9,7 @@
 #include "engine/Node.h"
 #include "engine/Ref.h"
 #include "support/ShellTest.h"
+#include "support/Xorshift32.h"
 
 class AudioManager;
 class Loader;
@@ -27,17 +28,14 @@ public:
             queue.pop_front();
             return next;
         }
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return state_;
+        return seeded_.next();
     }
 
     std::deque<uint32_t> queue;
     int taken = 0;
 
 private:
-    uint32_t state_ = 2463534242u;
+    test_support::Xorshift32 seeded_;
 };
 
 // The game's own package (assets/) as a launch loads it: the Loader on the running scene reads its files and

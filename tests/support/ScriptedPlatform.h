@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "engine/Platform.h"
+#include "support/Xorshift32.h"
 
 namespace machine_test {
 
@@ -13,12 +14,12 @@ namespace machine_test {
 // `taken` counts every outcome draw; the cosmetic stream answers `cosmeticValue`.
 class ScriptedPlatform : public gx::Platform {
 public:
-    explicit ScriptedPlatform(uint32_t seed = 2463534242u) : state_(seed ? seed : 1u) {}
+    explicit ScriptedPlatform(uint32_t seed = 2463534242u) : seeded_(seed) {}
 
     void script(std::initializer_list<uint32_t> values) { queue.insert(queue.end(), values); }
     uint32_t arc4random() override {
         ++taken;
-        if (queue.empty()) return nextSeeded();
+        if (queue.empty()) return seeded_.next();
         const uint32_t value = queue.front();
         queue.pop_front();
         return value;
@@ -34,14 +35,7 @@ public:
     int cosmeticTaken = 0;
 
 private:
-    uint32_t nextSeeded() {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return state_;
-    }
-
-    uint32_t state_;
+    test_support::Xorshift32 seeded_;
 };
 
 }  // namespace machine_test

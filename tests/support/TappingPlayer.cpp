@@ -1,0 +1,145 @@
+#include "support/TappingPlayer.h"
+
+#include <cmath>
+
+#include "engine/Director.h"
+#include "engine/Inspector.h"
+#include "engine/Ref.h"
+#include "lobby/OknoManager.h"
+#include "machine/KorobkaLoad.h"
+#include "machine/SlotsGame.h"
+#include "shell/HelloWorld.h"
+#include "shell/ParseManager.h"
+#include "shell/SM.h"
+
+namespace test_support {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr long kWaitLimitFrames = 10L * 60L * 60L;
+
+SM* sm() { return SM::sharedIfCreated(); }
+
+bool notOpened() {
+    const ParseManager* parse = sm() ? sm()->peekParse() : nullptr;
+    return !parse || !parse->isGameOpen();
+}
+
+bool loadingOverlayUp() { return sm() && sm()->returnLoadLayer(); }
+
+bool spinRuns() {
+    const KorobkaLoad* machine = sm() ? sm()->returnKorobka() : nullptr;
+    const SlotsGame* slots = machine ? sm()->returnSlots() : nullptr;
+    return machine && !windowOnTop() && (!slots || slots->busy);
+}
+
+bool nothingStands() { return !windowOnTop() && sm() && !sm()->returnKorobka() && !sm()->returnMenu(); }
+
+gx::Node* okOrClose(gx::Node* window) {
+    gx::Node* ok = gx::Inspector::findShownByName(window, "ok");
+    return ok ? ok : gx::Inspector::findShownByName(window, "close");
+}
+
+const Answer* firstWaiting(gx::Node*& shown) {
+    for (const Answer& answer : kAnswers) {
+        shown = answer.shown();
+        if (shown) return &answer;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const std::vector<BusyReason> kBusyReasons = {
+    {"the game has not opened", notOpened},
+    {"a loading overlay is up", loadingOverlayUp},
+    {"a spin runs", spinRuns},
+    {"neither a machine nor the lobby stands", nothingStands},
+};
+
+const std::vector<Answer> kAnswers = {
+    {"the window on top", windowOnTop, okOrClose, windowLine},
+};
+
+// The root layer keeps its children in drawing order, so the last window among them is the one on top.
+gx::Node* windowOnTop() {
+    const HelloWorld* root = sm() ? sm()->returnHello() : nullptr;
+    if (!root) return nullptr;
+    const std::vector<gx::RefPtr<gx::Node>>& children = root->getChildren();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (auto* window = dynamic_cast<OknoManager*>(child->get())) return window;
+    }
+    return nullptr;
+}
+
+std::string windowLine(gx::Node* window) {
+    std::string line = "window: " + window->getName();
+    const char* separator = ": ";
+    for (const std::string& text : gx::Inspector::visibleTexts(window)) {
+        line += separator + text;
+        separator = " | ";
+    }
+    return line;
+}
+
+void TappingPlayer::step() {
+    gx::Director::instance().mainLoop(kFrame);
+    ++framesStepped;
+}
+
+void TappingPlayer::stepFor(double seconds) {
+    for (long frame = std::lround(seconds / kFrame); frame > 0; --frame) step();
+}
+
+bool TappingPlayer::waitForPlayer() {
+    for (long frame = 0; frame <= kWaitLimitFrames; ++frame) {
+        const BusyReason* busy = nullptr;
+        for (const BusyReason& reason : kBusyReasons) {
+            if (reason.holds()) {
+                busy = &reason;
+                break;
+            }
+        }
+        if (!busy) return true;
+        stuck = busy->what;
+        step();
+    }
+    stuck += " after ten simulated minutes";
+    return false;
+}
+
+bool TappingPlayer::tapShown(const std::string& name) {
+    gx::Node* scene = gx::Director::instance().getRunningScene();
+    gx::Node* node = scene ? gx::Inspector::findShownByName(scene, name) : nullptr;
+    if (!node) stuck = "no node named \"" + name + "\" is shown";
+    return node && gx::Inspector::tapNode(node);
+}
+
+bool TappingPlayer::settle() {
+    step();
+    return waitForPlayer();
+}
+
+bool TappingPlayer::answerAll() {
+    gx::Node* found = nullptr;
+    while (const Answer* answer = firstWaiting(found)) {
+        // Held, so that a new window cannot take the answered one's address.
+        const gx::RefPtr<gx::Node> shown(found);
+        const std::string line = answer->line(found);
+        if (transcript) transcript->push_back(line);
+        gx::Node* button = answer->button(found);
+        if (!button || !gx::Inspector::tapNode(button)) {
+            stuck = line + ": " + answer->what + " shows nothing to tap";
+            return false;
+        }
+        if (!settle()) return false;
+        gx::Node* after = nullptr;
+        if (firstWaiting(after) == answer && after == shown.get()) {
+            stuck = line + ": " + answer->what + " stays after its answer";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace test_support
