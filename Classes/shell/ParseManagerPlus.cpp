@@ -250,7 +250,7 @@ void ParseManagerPlus::inAppcompleteTransactionMegaBonus(const std::string& prod
         LoaderLayer::closeWaitLayer();
         return;
     }
-    megaBonusSegment = static_cast<int>(gx::platform().arc4random() % kWheelSegments);
+    megaBonusSegment = drawnWheelSegment(gx::platform().arc4random());
     const int64_t win = wheelPrize(megaBonusSegment) * purchase->multiplier;
     gold->Gold_plus(win);
     parse->setDataParse(0, win, 0, purchase->saveType);
