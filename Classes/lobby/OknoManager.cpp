@@ -54,12 +54,8 @@ void switchGameInputOff() {
     if (HelloWorld* root = SM::shared()->returnHello()) root->offTouchGame();
 }
 
-// The machine's input stays off while its bonus game runs, whatever window closes over it: the bonus game
-// takes the player's touches, and the machine's result window switches the input on when it closes.
 void switchGameInputOn() {
-    SM* sm = SM::shared();
-    if (const KorobkaLoad* korobka = sm->returnKorobka(); korobka && korobka->bonusRunning) return;
-    if (HelloWorld* root = sm->returnHello()) root->onTouchGame();
+    if (HelloWorld* root = SM::shared()->returnHello()) root->onTouchGame();
 }
 
 NativeCallListener* java() { return NativeCallListener::getListener(); }
@@ -1082,7 +1078,10 @@ void OknoManager::closeExitScatter() {
     if (KorobkaLoad* korobka = sm->returnKorobka()) korobka->CloseOknoScatter();
 }
 
-void OknoManager::closeExitScatter2() { closeOkno(); }
+void OknoManager::closeExitScatter2() {
+    closeOkno();
+    if (SlotsGame* slots = SM::shared()->returnSlots()) slots->playOnFreeSpins();
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // Amounts

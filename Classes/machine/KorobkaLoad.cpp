@@ -649,13 +649,13 @@ void KorobkaLoad::openOknoSettings() {
 }
 
 void KorobkaLoad::ExitLobby() {
-    const bool panelShown = freeSpinPanel && freeSpinPanel->getOpacity() > 0;
     const LobbyButtonEffect effect =
-        lobbyButtonEffect(slots->busy, bonusRunning, evaluator->freeSpinsLeft, panelShown);
+        lobbyButtonEffect(slots->busy, bonusRunning, evaluator->freeSpinsLeft, slots->waitsForNextFreeSpin());
     if (effect == LobbyButtonEffect::Ignored) return;
     AudioManager::play("Menu_btn_lobby.wav");
     if (effect == LobbyButtonEffect::Leave) leaveMachine();
     if (effect == LobbyButtonEffect::AskToQuit) {
+        slots->holdNextFreeSpin();
         if (OknoManager* window = OknoManager::create()) window->createExitScatter();
     }
 }
@@ -769,7 +769,6 @@ std::array<gx::Menu*, 10> KorobkaLoad::menus() const {
 }
 
 void KorobkaLoad::onTouchMenu() {
-    if (bonusRunning) return;
     for (gx::Menu* menu : menus()) {
         if (!menu) continue;
         menu->setEnabled(true);

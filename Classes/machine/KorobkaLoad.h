@@ -85,8 +85,8 @@ public:
     // Without: the kept stake is selected and spun; nothing happens when no check found one.
     bool isLastShans(bool check);
 
-    // The machine's input on and off: its ten menus, the spin button and the line markers. While a bonus
-    // game runs the input stays off, whoever switches it on, until the bonus result window closes.
+    // The machine's input on and off: its ten menus, the spin button and the line markers. A window that closes
+    // switches it on through HelloWorld::onTouchGame, which leaves it off while a bonus game runs.
     void onTouchMenu();
     void offTouchMenu();
     // The machine's melody once, and again every 14 s.

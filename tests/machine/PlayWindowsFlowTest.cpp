@@ -470,7 +470,7 @@ TEST_F(PlayWindowsFlow, TheQuitWindowKeepsTheFreeSpinsOrLeavesTheMachine) {
     EXPECT_EQ(window(), nullptr);
     EXPECT_EQ(game->freeSpinsLeft, 3);
     EXPECT_NE(SM::shared()->returnKorobka(), nullptr);
-    // The lobby button asks only while the free-spin panel shows, and this machine has none up.
+    // The lobby button asks only between the spins of a series, and no series plays the gift yet.
     machineScene->ExitLobby();
     EXPECT_EQ(window(), nullptr);
     EXPECT_NE(SM::shared()->returnKorobka(), nullptr);
