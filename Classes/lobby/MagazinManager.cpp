@@ -9,7 +9,7 @@
 #include "engine/Scale9Sprite.h"
 #include "lobby/MainMenuLayer.h"
 #include "lobby/OknoManager.h"
-#include "machine/EffectPieces.h"
+#include "lobby/WindowPieces.h"
 #include "rules/CoinShop.h"
 #include "rules/VipPages.h"
 #include "shell/AudioManager.h"
@@ -17,6 +17,7 @@
 #include "shell/LoaderLayer.h"
 #include "shell/ParseManagerPlus.h"
 #include "shell/SM.h"
+#include "shell/ScreenMetrics.h"
 #include "shell/StatusManager.h"
 
 namespace {
@@ -32,22 +33,6 @@ constexpr int kBadgeZ = 52;
 constexpr uint8_t kShadeOpacity = 200;
 constexpr const char* kGoldFont = "Gold_font.fnt";
 constexpr const char* kWhiteFont = "StoreWhiteFont.fnt";
-
-gx::Sprite* sprite(const std::string& frame, gx::Vec2 anchor, gx::Vec2 at, float scale) {
-    gx::Sprite* picture = gx::Sprite::createWithSpriteFrameName(frame);
-    picture->setAnchorPoint(anchor);
-    picture->setPosition(at);
-    picture->setScale(scale);
-    return picture;
-}
-
-gx::LabelBMFont* label(const std::string& text, const char* font, gx::Vec2 anchor, gx::Vec2 at, float scale) {
-    gx::LabelBMFont* shown = gx::LabelBMFont::create(text, font);
-    shown->setAnchorPoint(anchor);
-    shown->setPosition(at);
-    shown->setScale(scale);
-    return shown;
-}
 
 int vipStatus() {
     const StatusManager* status = SM::shared()->returnStatus();
@@ -107,7 +92,7 @@ void MagazinManager::otvetMagaz(const ShopRows& rows) {
 
 void MagazinManager::otvetMagazin() {
     AudioManager::play("Menu_btn_buy.wav");
-    const SM::WindowMetrics m = effectWindow();
+    const ScreenMetrics m = screenMetrics();
     addChild(gx::LayerColor::create(gx::Color4B{0, 0, 0, kShadeOpacity}, m.w, m.h), kShadeZ);
     setTouchPriority(kShopTouchPriority);
     setSwallowsTouches(true);
@@ -121,8 +106,8 @@ void MagazinManager::otvetMagazin() {
 }
 
 void MagazinManager::addFrame() {
-    const SM::WindowMetrics m = effectWindow();
-    background = sprite("Store_Credits_store_Bg.png", {0.5f, 0.5f}, {std::floor(m.w / 2.0f), 0.45f * m.h}, m.s);
+    const ScreenMetrics m = screenMetrics();
+    background = placedSprite("Store_Credits_store_Bg.png", {0.5f, 0.5f}, {std::floor(m.w / 2.0f), 0.45f * m.h}, m.s);
     addChild(background, kFrameZ);
     gx::Scale9Sprite* frame = gx::Scale9Sprite::createWithSpriteFrameName("circle_ramka_rubber.png");
     const gx::Size original = frame->getOriginalSize();
@@ -133,54 +118,39 @@ void MagazinManager::addFrame() {
     frame->setPosition(background->getPositionX(), background->getPositionY() - 2.0f);
     frame->setScale(m.s);
     addChild(frame, kFrameZ);
-    addChild(sprite("Store_Credits_btn_active.png", {0.5f, 0.0f}, {m.w / 2.0f, 0.81f * m.h}, m.s), kHeaderZ);
+    addChild(placedSprite("Store_Credits_btn_active.png", {0.5f, 0.0f}, {m.w / 2.0f, 0.81f * m.h}, m.s), kHeaderZ);
 }
 
 void MagazinManager::addRow(size_t row, float y) {
-    const SM::WindowMetrics m = effectWindow();
+    const ScreenMetrics m = screenMetrics();
     const float c = std::floor(m.w / 2.0f);
-    addChild(label(std::to_string(packageCoins[row]), kGoldFont, {1.0f, 0.5f}, {c - 0.38f * m.h, y}, m.s), kRowZ);
-    addChild(label(std::to_string(packageVipPoints[row]), kGoldFont, {1.0f, 0.5f}, {c - 0.17f * m.h, y}, m.s), kRowZ);
+    addLabel(this, std::to_string(packageCoins[row]), kGoldFont, {c - 0.38f * m.h, y}, 1.0f, kRowZ, {1.0f, 0.5f});
+    addLabel(this, std::to_string(packageVipPoints[row]), kGoldFont, {c - 0.17f * m.h, y}, 1.0f, kRowZ, {1.0f, 0.5f});
     std::string price = "0";
     if (const ParseManagerPlus* store = SM::shared()->returnPrPlus()) price = store->getPriceInApp(productIds[row]);
     gx::logText(price);
-    addChild(label(price, kWhiteFont, {1.0f, 0.5f}, {c + 0.19f * m.h, y}, 0.9f * m.s), kRowZ);
-    if (!bonusTexts[row].empty()) {
-        addChild(label(bonusTexts[row], kGoldFont, {0.5f, 0.5f}, {c + 0.3f * m.h, y}, m.s), kRowZ);
-    }
-    gx::MenuItemImage* buy = gx::MenuItemImage::create("Store_Buy_btn_normal.png", "Store_Buy_btn_active.png",
-                                                       [this](gx::MenuItem* item) { buyBtn(item); });
-    buy->setName("buyBtn");
+    addLabel(this, price, kWhiteFont, {c + 0.19f * m.h, y}, 0.9f, kRowZ, {1.0f, 0.5f});
+    if (!bonusTexts[row].empty()) addLabel(this, bonusTexts[row], kGoldFont, {c + 0.3f * m.h, y}, 1.0f, kRowZ, {0.5f, 0.5f});
+    gx::MenuItemImage* buy = addButton(this, "Store_Buy_btn_normal.png", "Store_Buy_btn_active.png",
+                                       {c + 0.51f * m.h, y}, kRowZ, [this](gx::MenuItem* item) { buyBtn(item); },
+                                       "buyBtn", kButtonPriority, {0.7f, 0.5f});
     buy->setTag(kBuyTag + static_cast<int>(row));
-    buy->setAnchorPoint(gx::Vec2{0.7f, 0.5f});
-    buy->setPosition(c + 0.51f * m.h, y);
-    buy->setScale(m.s);
-    gx::Menu* menu = gx::Menu::create({buy});
-    menu->setTouchPriority(kButtonPriority);
-    addChild(menu, kRowZ);
-    if (!badges[row].empty()) addChild(sprite(badges[row], {0.0f, 0.5f}, {c + 0.55f * m.h, y}, m.s), kBadgeZ);
+    if (!badges[row].empty()) addChild(placedSprite(badges[row], {0.0f, 0.5f}, {c + 0.55f * m.h, y}, m.s), kBadgeZ);
 }
 
 void MagazinManager::addStatusCaption() {
-    const SM::WindowMetrics m = effectWindow();
+    const ScreenMetrics m = screenMetrics();
     const int shown = vipStatusView(0, vipStatus()).shown;
     gx::log("%d", shown);
-    addChild(sprite(vipStatusPictures(shown).text, {0.0f, 1.0f}, {std::floor(m.w / 2.0f) - 0.535f * m.h, 0.15f * m.h},
-                    0.8f * m.s),
+    addChild(placedSprite(vipStatusPictures(shown).text, {0.0f, 1.0f},
+                          {std::floor(m.w / 2.0f) - 0.535f * m.h, 0.15f * m.h}, 0.8f * m.s),
              kRowZ);
 }
 
 void MagazinManager::addCloseButton() {
-    const SM::WindowMetrics m = effectWindow();
-    gx::MenuItemImage* close = gx::MenuItemImage::create("BTN_Close_normal.png", "BTN_Close_active.png",
-                                                         [this](gx::MenuItem*) { closeMagazin(); });
-    close->setName("close");
-    close->setScale(m.s);
     const gx::Rect box = background->boundingBox();
-    close->setPosition(box.getMaxX(), box.getMaxY());
-    gx::Menu* menu = gx::Menu::create({close});
-    menu->setTouchPriority(kButtonPriority);
-    addChild(menu, kRowZ);
+    addButton(this, "BTN_Close_normal.png", "BTN_Close_active.png", {box.getMaxX(), box.getMaxY()}, kRowZ,
+              [this](gx::MenuItem*) { closeMagazin(); }, kCloseButton, kButtonPriority);
 }
 
 void MagazinManager::buyBtn(gx::MenuItem* item) {
@@ -207,7 +177,7 @@ void MagazinManager::closeMagazin() {
     if (closed) return;
     closed = true;
     const gx::RefPtr<MagazinManager> keepAlive(this);
-    AudioManager::play("Menu_btn_close_okno.wav");
+    AudioManager::play(kCloseSound);
     SM* sm = SM::shared();
     sm->crMagazin(nullptr);
     removeAllChildrenWithCleanup(true);

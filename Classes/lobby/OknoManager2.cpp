@@ -6,11 +6,12 @@
 #include "engine/MenuItemImage.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Scale9Sprite.h"
-#include "machine/EffectPieces.h"
+#include "lobby/WindowPieces.h"
 #include "rules/VipPages.h"
 #include "shell/AudioManager.h"
 #include "shell/HelloWorld.h"
 #include "shell/SM.h"
+#include "shell/ScreenMetrics.h"
 #include "shell/StatusManager.h"
 
 namespace {
@@ -21,26 +22,9 @@ constexpr int kButtonPriority = -2200;
 constexpr int kButtonZ = 51;
 constexpr uint8_t kDimmerOpacity = 200;
 constexpr uint8_t kAheadOpacity = 128;
-constexpr const char* kFont = "FranklinGitikDemi40pt.fnt";
 constexpr const char* kStepSound = "Lobby_btn_status_okno.wav";
 
-float s() { return effectWindow().s; }
-
-gx::Sprite* sprite(const char* frame, gx::Vec2 anchor, gx::Vec2 at, float scale) {
-    gx::Sprite* picture = gx::Sprite::createWithSpriteFrameName(frame);
-    picture->setAnchorPoint(anchor);
-    picture->setPosition(at);
-    picture->setScale(scale);
-    return picture;
-}
-
-gx::LabelBMFont* label(const std::string& text, gx::Vec2 anchor, gx::Vec2 at, float scale) {
-    gx::LabelBMFont* shown = gx::LabelBMFont::create(text, kFont);
-    shown->setAnchorPoint(anchor);
-    shown->setPosition(at);
-    shown->setScale(scale);
-    return shown;
-}
+float s() { return screenMetrics().s; }
 
 gx::Scale9Sprite* nineSlice(const char* frame, float left, float right, float top, float bottom, gx::Size size) {
     gx::Scale9Sprite* slice = gx::Scale9Sprite::createWithSpriteFrameName(frame);
@@ -83,10 +67,10 @@ bool OknoManager2::onTouchBegan(gx::Touch* /*touch*/) { return true; }
 
 void OknoManager2::openPage(const char* name) {
     setName(name);
-    const SM::WindowMetrics m = effectWindow();
+    const ScreenMetrics m = screenMetrics();
     if (HelloWorld* root = SM::shared()->returnHello()) root->addChild(this, kPageZ);
     addChild(gx::LayerColor::create(gx::Color4B{0, 0, 0, kDimmerOpacity}, m.w, m.h), -13);
-    background = sprite("Status_Wip_Okno_BG.png", {0.5f, 0.5f}, {m.w / 2.0f, 0.5f * m.h}, m.s);
+    background = placedSprite("Status_Wip_Okno_BG.png", {0.5f, 0.5f}, {m.w / 2.0f, 0.5f * m.h}, m.s);
     addChild(background, -12);
     const gx::Rect bg = background->boundingBox();
     gx::Scale9Sprite* slice = nineSlice("Status_Wip_Okno_Windows.png", 108.0f, 108.0f, 88.0f, 88.0f,
@@ -96,37 +80,28 @@ void OknoManager2::openPage(const char* name) {
     addChild(slice, -10);
     frame = slice;
     const gx::Rect box = frame->boundingBox();
-    addChild(sprite("Vip_header.png", {0.05f, 0.9f}, {box.getMinX(), box.getMaxY()}, m.s), -9);
-    addChild(sprite("VIP_header_txt.png", {0.5f, 1.0f}, at(box, 0.7f, 0.93f), m.s), -9);
-    addChild(sprite("VIP_Lighter.png", {0.5f, 1.0f}, at(box, 0.5f, 0.871f), m.s), -10);
-    addChild(sprite("VIP_Lighter.png", {0.5f, 1.0f}, at(box, 0.5f, 0.09f), m.s), -9);
-    gx::MenuItemImage* close = gx::MenuItemImage::create("BTN_Close_normal.png", "BTN_Close_active.png",
-                                                         [this](gx::MenuItem*) { closeStatus(); });
-    close->setName("close");
-    close->setScale(m.s);
-    close->setPosition(box.getMaxX() - 0.02f * box.size.width, box.getMaxY() - 0.03f * box.size.height);
-    gx::Menu* menu = gx::Menu::create({close});
-    menu->setTouchPriority(kButtonPriority);
-    addChild(menu, kButtonZ);
+    addChild(placedSprite("Vip_header.png", {0.05f, 0.9f}, {box.getMinX(), box.getMaxY()}, m.s), -9);
+    addChild(placedSprite("VIP_header_txt.png", {0.5f, 1.0f}, at(box, 0.7f, 0.93f), m.s), -9);
+    addChild(placedSprite("VIP_Lighter.png", {0.5f, 1.0f}, at(box, 0.5f, 0.871f), m.s), -10);
+    addChild(placedSprite("VIP_Lighter.png", {0.5f, 1.0f}, at(box, 0.5f, 0.09f), m.s), -9);
+    addButton(this, "BTN_Close_normal.png", "BTN_Close_active.png",
+              {box.getMaxX() - 0.02f * box.size.width, box.getMaxY() - 0.03f * box.size.height}, kButtonZ,
+              [this](gx::MenuItem*) { closeStatus(); }, kCloseButton, kButtonPriority);
 }
 
 void OknoManager2::addPageButton(const char* normal, const char* pressed, float place,
                                  void (OknoManager2::*handler)(), const char* name) {
-    gx::MenuItemImage* item = gx::MenuItemImage::create(normal, pressed, [this, handler](gx::MenuItem*) {
-        if (!closed) (this->*handler)();
-    });
-    item->setName(name);
-    item->setScale(s());
     const gx::Rect bg = background->boundingBox();
-    item->setPosition(bg.getMinX() + place * bg.size.width, bg.getMinY());
-    gx::Menu* menu = gx::Menu::create({item});
-    menu->setTouchPriority(kButtonPriority);
-    addChild(menu, kButtonZ);
+    addButton(this, normal, pressed, {bg.getMinX() + place * bg.size.width, bg.getMinY()}, kButtonZ,
+              [this, handler](gx::MenuItem*) {
+                  if (!closed) (this->*handler)();
+              },
+              name, kButtonPriority);
 }
 
 void OknoManager2::createStatus() {
     openPage("Status");
-    const SM::WindowMetrics m = effectWindow();
+    const ScreenMetrics m = screenMetrics();
     const gx::Rect bg = background->boundingBox();
     gx::Scale9Sprite* floor = nineSlice("Podloga_rubber.png", 55.0f, 55.0f, 50.0f, 50.0f,
                                         {0.95f * bg.size.width / m.s, 0.38f * bg.size.height / m.s});
@@ -137,7 +112,7 @@ void OknoManager2::createStatus() {
     if (view.progress) {
         addStatusProgress(view.shown);
     } else {
-        addChild(sprite(vipStatusPictures(view.shown).icon, {0.5f, 0.5f}, at(bg, 0.5f, 0.65f), m.s), -9);
+        addChild(placedSprite(vipStatusPictures(view.shown).icon, {0.5f, 0.5f}, at(bg, 0.5f, 0.65f), m.s), -9);
     }
     addLadder(view.shown, floor->boundingBox());
     addCaption(view.shown);
@@ -146,23 +121,23 @@ void OknoManager2::createStatus() {
 }
 
 void OknoManager2::addStatusProgress(int shown) {
-    const SM::WindowMetrics m = effectWindow();
+    const ScreenMetrics m = screenMetrics();
     const gx::Rect bg = background->boundingBox();
     const gx::Vec2 left = at(bg, 0.1f, 0.65f);
-    gx::Sprite* from = sprite(vipStatusPictures(shown).icon, {0.5f, 0.5f}, left, m.s);
-    gx::Sprite* to = sprite(vipStatusPictures(shown + 1).icon, {0.5f, 0.5f},
+    gx::Sprite* from = placedSprite(vipStatusPictures(shown).icon, {0.5f, 0.5f}, left, m.s);
+    gx::Sprite* to = placedSprite(vipStatusPictures(shown + 1).icon, {0.5f, 0.5f},
                             {bg.getMaxX() - 0.1f * bg.size.width, left.y}, m.s);
     addChild(from, -9);
     addChild(to, -9);
     const float fromWidth = from->boundingBox().size.width;
     const float toWidth = to->boundingBox().size.width;
-    addChild(sprite("VIP_arrow.png", {0.0f, 0.5f}, {left.x + 0.58f * fromWidth, left.y}, m.s), -9);
-    addChild(sprite("VIP_arrow.png", {1.0f, 0.5f}, {to->getPositionX() - 0.58f * toWidth, left.y}, m.s), -9);
+    addChild(placedSprite("VIP_arrow.png", {0.0f, 0.5f}, {left.x + 0.58f * fromWidth, left.y}, m.s), -9);
+    addChild(placedSprite("VIP_arrow.png", {1.0f, 0.5f}, {to->getPositionX() - 0.58f * toWidth, left.y}, m.s), -9);
 
     const PlayerStatus player = playerStatus();
     const VipStatusView view = vipStatusView(player.points, player.status);
     const gx::Vec2 bar{m.w / 2.0f, left.y};
-    addChild(sprite("Progressbar_bg.png", {0.5f, 0.5f}, bar, m.s), -9);
+    addChild(placedSprite("Progressbar_bg.png", {0.5f, 0.5f}, bar, m.s), -9);
     gx::ProgressTimer* progress = gx::ProgressTimer::create(gx::Sprite::createWithSpriteFrameName("Progressbar_progress.png"));
     progress->setType(gx::ProgressTimerType::Bar);
     progress->setMidpoint(gx::Vec2{0.0f, 0.0f});
@@ -173,21 +148,21 @@ void OknoManager2::addStatusProgress(int shown) {
     progress->setScale(m.s);
     progress->setName("progress");
     addChild(progress, -8);
-    addChild(label(view.progressLabel, {0.5f, 0.5f}, bar, m.s), 0);
+    addText(this, view.progressLabel, bar, 1.0f, 0);
 }
 
 void OknoManager2::addLadder(int shown, const gx::Rect& floor) {
     const float scale = s();
     for (int i = 0; i < kShownVipStatuses; ++i) {
         const gx::Vec2 point = at(floor, 0.125f + 0.25f * static_cast<float>(i), 0.5f);
-        gx::Sprite* icon = sprite(vipStatusPictures(i).icon, {0.5f, 0.5f}, point, scale);
+        gx::Sprite* icon = placedSprite(vipStatusPictures(i).icon, {0.5f, 0.5f}, point, scale);
         addChild(icon, -8);
-        if (i == shown) addChild(sprite("Active_status_star.png", {0.5f, 0.5f}, point, scale), -9);
+        if (i == shown) addChild(placedSprite("Active_status_star.png", {0.5f, 0.5f}, point, scale), -9);
         if (i > shown) {
             icon->setAnchorPoint(gx::Vec2{0.5f, 0.3f});
             icon->setOpacity(kAheadOpacity);
             const float iconHeight = icon->boundingBox().size.height;
-            gx::Sprite* picture = sprite(vipStatusPictures(i).character, {0.5f, 1.0f},
+            gx::Sprite* picture = placedSprite(vipStatusPictures(i).character, {0.5f, 1.0f},
                                          {point.x, point.y - 0.55f * iconHeight}, scale);
             gx::Sprite* sign = gx::Sprite::createWithSpriteFrameName("Icon_Vip_points.png");
             sign->setScale(scale);
@@ -201,16 +176,15 @@ void OknoManager2::addLadder(int shown, const gx::Rect& floor) {
             addChild(sign, 0);
         }
         if (i < kShownVipStatuses - 1) {
-            addChild(sprite("Status_razdelitel.png", {0.5f, 0.5f}, {point.x + 0.125f * floor.size.width, point.y}, scale), 0);
+            addChild(placedSprite("Status_razdelitel.png", {0.5f, 0.5f}, {point.x + 0.125f * floor.size.width, point.y}, scale), 0);
         }
     }
 }
 
 void OknoManager2::addCaption(int shown) {
-    const SM::WindowMetrics m = effectWindow();
+    const ScreenMetrics m = screenMetrics();
     const gx::Rect box = frame->boundingBox();
-    gx::LabelBMFont* caption = label("Your status:", {0.5f, 0.5f}, {m.w / 2.0f, at(box, 0.0f, 0.82f).y}, 0.6f * m.s);
-    addChild(caption, 0);
+    gx::LabelBMFont* caption = addText(this, "Your status:", {m.w / 2.0f, at(box, 0.0f, 0.82f).y}, 0.6f, 0);
     gx::Sprite* text = gx::Sprite::createWithSpriteFrameName(vipStatusPictures(shown).text);
     text->setScale(m.s);
     text->setPosition(caption->getPositionX(), caption->getPositionY() - text->boundingBox().size.height);
@@ -219,18 +193,17 @@ void OknoManager2::addCaption(int shown) {
 
 void OknoManager2::createStatusBenefits() {
     openPage("StatusBenefits");
-    const SM::WindowMetrics m = effectWindow();
+    const ScreenMetrics m = screenMetrics();
     const gx::Rect bg = background->boundingBox();
     const float g = 0.048f * bg.size.height;
-    gx::LabelBMFont* title = label("Get benefits on:", {0.0f, 0.5f}, at(bg, 0.07f, 0.72f), 0.6f * m.s);
-    addChild(title, 0);
+    gx::LabelBMFont* title = addText(this, "Get benefits on:", at(bg, 0.07f, 0.72f), 0.6f, 0, {0.0f, 0.5f});
     const float left = title->boundingBox().getMinX();
     const float bottom = title->boundingBox().getMinY();
     const int shown = vipStatusView(0, playerStatus().status).shown;
     float columns[kShownVipStatuses];
     for (int i = 0; i < kShownVipStatuses; ++i) {
         columns[i] = left + (0.29f + 0.16f * static_cast<float>(i)) * bg.size.width;
-        addChild(sprite(vipStatusPictures(i).icon, {0.5f, 0.5f}, {columns[i], title->getPositionY()}, 0.7f * m.s), -8);
+        addChild(placedSprite(vipStatusPictures(i).icon, {0.5f, 0.5f}, {columns[i], title->getPositionY()}, 0.7f * m.s), -8);
     }
     gx::Scale9Sprite* selector = nineSlice("Benefits_rubber_selector.png", 30.0f, 30.0f, 30.0f, 30.0f, {155.0f, 340.0f});
     selector->setPosition(columns[shown], at(bg, 0.0f, 0.49f).y);
@@ -241,8 +214,8 @@ void OknoManager2::createStatusBenefits() {
     const float lastY = bottom - (0.15f + 0.2f) * bg.size.height;
     for (size_t j = 0; j < cells.size(); ++j) {
         const float y = bottom - (0.15f + 0.1f * static_cast<float>(j)) * bg.size.height;
-        addChild(label(rows[j], {0.0f, 0.5f}, {left, y}, 0.6f * m.s), 0);
-        gx::Sprite* divider = sprite("Benefits_rubber_razdelitel.png", {0.05f, 0.5f}, {left, y + g}, m.s);
+        addText(this, rows[j], {left, y}, 0.6f, 0, {0.0f, 0.5f});
+        gx::Sprite* divider = placedSprite("Benefits_rubber_razdelitel.png", {0.05f, 0.5f}, {left, y + g}, m.s);
         divider->setScaleX(5.0f * m.s);
         addChild(divider, -8);
         for (int i = 0; i < kShownVipStatuses; ++i) {
@@ -250,19 +223,17 @@ void OknoManager2::createStatusBenefits() {
                                                {0.145f * bg.size.width / m.s, 0.085f * bg.size.height / m.s});
             cell->setPosition(columns[i], y);
             addChild(cell, -11);
-            gx::Sprite* cellDivider = sprite("Benefits_rubber_razdelitel.png", {0.5f, 0.5f}, {columns[i], y + g}, m.s);
+            gx::Sprite* cellDivider = placedSprite("Benefits_rubber_razdelitel.png", {0.5f, 0.5f}, {columns[i], y + g}, m.s);
             cellDivider->setScaleX(3.2f * m.s);
             addChild(cellDivider, -8);
-            gx::LabelBMFont* value = label(cells[j][static_cast<size_t>(i)], {0.5f, 0.5f}, {columns[i], y}, 0.9f * m.s);
-            value->setName("benefit");
-            addChild(value, 0);
+            addText(this, cells[j][static_cast<size_t>(i)], {columns[i], y}, 0.9f, 0);
         }
     }
-    gx::Sprite* underRow = sprite("Benefits_rubber_razdelitel.png", {0.05f, 0.5f}, {left, lastY - g}, m.s);
+    gx::Sprite* underRow = placedSprite("Benefits_rubber_razdelitel.png", {0.05f, 0.5f}, {left, lastY - g}, m.s);
     underRow->setScaleX(5.0f * m.s);
     addChild(underRow, -8);
     for (float x : columns) {
-        gx::Sprite* under = sprite("Benefits_rubber_razdelitel.png", {0.5f, 0.5f}, {x, lastY - g}, m.s);
+        gx::Sprite* under = placedSprite("Benefits_rubber_razdelitel.png", {0.5f, 0.5f}, {x, lastY - g}, m.s);
         under->setScaleX(3.2f * m.s);
         addChild(under, -8);
     }
@@ -274,13 +245,12 @@ void OknoManager2::createStatusBenefits() {
 
 void OknoManager2::createStatusFAQ() {
     openPage("StatusFAQ");
-    const float scale = s();
     const gx::Rect box = frame->boundingBox();
     const gx::Vec2 origin = at(box, 0.04f, 0.73f);
     float y = origin.y;
     for (const VipFaqSection& section : vipFaqSections()) {
-        addChild(label(section.title, {0.0f, 1.0f}, {origin.x, y}, 0.72f * scale), -8);
-        addChild(label(section.text, {0.0f, 1.0f}, {origin.x + 0.29f * box.size.width, y}, 0.55f * scale), -8);
+        addText(this, section.title, {origin.x, y}, 0.72f, -8, {0.0f, 1.0f});
+        addText(this, section.text, {origin.x + 0.29f * box.size.width, y}, 0.55f, -8, {0.0f, 1.0f});
         y -= 0.15f * box.size.height;
     }
     addPageButton("VIP_Back_btn_normal.png", "VIP_Back_btn_active.png", 0.22f, &OknoManager2::closeStatusFaQBack,
@@ -291,7 +261,7 @@ void OknoManager2::closeStatus() {
     if (closed) return;
     closed = true;
     const gx::RefPtr<OknoManager2> keepAlive(this);
-    if (playCloseSound) AudioManager::play("Menu_btn_close_okno.wav");
+    if (playCloseSound) AudioManager::play(kCloseSound);
     setTouchEnabled(false);
     removeAllChildrenWithCleanup(true);
     removeFromParentAndCleanup(true);

@@ -5,8 +5,8 @@
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "lobby/OknoManager.h"
+#include "lobby/WindowPieces.h"
 #include "machine/EffectCollectCoinWin.h"
-#include "machine/EffectPieces.h"
 #include "rules/PrizeWheel.h"
 #include "rules/SaveType.h"
 #include "shell/AudioManager.h"
@@ -15,12 +15,12 @@
 #include "shell/ParseManager.h"
 #include "shell/ParseManagerPlus.h"
 #include "shell/SM.h"
+#include "shell/ScreenMetrics.h"
 #include "shell/StatusManager.h"
 #include "shell/UserSettings.h"
 
 namespace {
 
-constexpr const char* kTextFont = "FranklinGitikDemi40pt.fnt";
 constexpr const char* kTurnSound = "Mega_bonus_koleso.wav";
 constexpr const char* kResultSound = "Mega_bonus_vipadenie_chisla.wav";
 constexpr double kRingTurnSeconds = 0.5;
@@ -89,17 +89,15 @@ void OknoManager::createCollectMegaBonus(bool canSpin) {
     freeSpinAvailable = canSpin;
     openKind(WindowKind::CollectMegaBonus);
     oknoKind = kPrizeWheelKind;
-    const float s = effectWindow().s;
+    const float s = screenMetrics().s;
     const gx::Vec2 ring = fb(0.5f, 0.62f);
 
-    wheelRing = addPicture("circle_Out_circle.png", ring, 1.0f, kRingZ);
+    wheelRing = addPicture(this, "circle_Out_circle.png", ring, 1.0f, kRingZ);
     wheelRing->setRotation(wheelRingAngle(WheelSpinKind::Free, vipStatus()));
-    wheelInner = addPicture("circle_inner_circle.png", ring, 1.0f, kWheelZ);
+    wheelInner = addPicture(this, "circle_inner_circle.png", ring, 1.0f, kWheelZ);
 
     spinButton = gx::MenuItemImage::create("circle_Spin_Btn_normal.png", "circle_Spin_Btn_active.png",
-                                           "circle_Spin_Btn_disable.png", [this](gx::MenuItem*) {
-                                               if (!closing) startRotateKoleso();
-                                           });
+                                           "circle_Spin_Btn_disable.png", guarded(&OknoManager::startRotateKoleso));
     spinButton->setName("startRotateKoleso");
     spinButton->setScale(s);
     spinButton->setPosition(ring);
@@ -123,18 +121,16 @@ void OknoManager::createCollectMegaBonus(bool canSpin) {
     addPaidSpinLabel("Pays 50 to 1", {ring.x, labelY});
     addPaidSpinLabel("Pays 250 to 1", {ring.x + 1.2f * box.width, labelY});
 
-    gx::Sprite* pointer = addPicture("circle_Arrow.png", ring, 1.0f, kPointerZ);
+    gx::Sprite* pointer = addPicture(this, "circle_Arrow.png", ring, 1.0f, kPointerZ);
     pointer->setAnchorPoint(gx::Vec2{0.5f, -1.0f});
-    addPicture("circle_center.png", ring, 1.0f, kHubZ);
+    addPicture(this, "circle_center.png", ring, 1.0f, kHubZ);
 }
 
 gx::MenuItemImage* OknoManager::addPaidSpinButton(const char* frame, gx::Vec2 at, Handler handler, const char* name,
                                                   gx::Menu*& menu) {
-    gx::MenuItemImage* item = gx::MenuItemImage::create(frame, frame, frame, [this, handler](gx::MenuItem*) {
-        if (!closing) (this->*handler)();
-    });
+    gx::MenuItemImage* item = gx::MenuItemImage::create(frame, frame, frame, guarded(handler));
     item->setName(name);
-    item->setScale(effectWindow().s);
+    item->setScale(screenMetrics().s);
     item->setPosition(at);
     if (gx::Node* pressed = item->getSelectedImage()) pressed->setScale(kPaidPressedScale);
     menu = gx::Menu::create({item});
@@ -143,7 +139,7 @@ gx::MenuItemImage* OknoManager::addPaidSpinButton(const char* frame, gx::Vec2 at
     return item;
 }
 
-void OknoManager::addPaidSpinLabel(const char* text, gx::Vec2 at) { addLabel(text, kTextFont, at, 0.6f, kPaidZ, {0.5f, 0.5f}); }
+void OknoManager::addPaidSpinLabel(const char* text, gx::Vec2 at) { addText(this, text, at, 0.6f, kPaidZ); }
 
 void OknoManager::startRotateKoleso() {
     if (oknoKind != kPrizeWheelKind || !freeSpinStarts(networkUp(), isRotateKoleso, freeSpinAvailable)) return;
@@ -195,7 +191,7 @@ void OknoManager::turnWheelTo(int segment) {
 
 void OknoManager::endRotateKoleso() {
     AudioManager::play(kResultSound);
-    const SM::WindowMetrics m = effectWindow();
+    const ScreenMetrics m = screenMetrics();
     gx::LayerColor* shade = gx::LayerColor::create(gx::Color4B{0, 0, 0, kResultShadeOpacity}, m.w, m.h);
     addChild(shade, kResultShadeZ);
     shade->runAction(gx::Sequence::create(gx::DelayTime::create(kResultSeconds), gx::RemoveSelf::create()));

@@ -7,12 +7,13 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "lobby/MainMenuLayer.h"
-#include "machine/EffectPieces.h"
+#include "lobby/WindowPieces.h"
 #include "shell/HelloWorld.h"
 #include "shell/LoaderLayer.h"
 #include "shell/ParseManager.h"
 #include "shell/ParseManagerPlus.h"
 #include "shell/SM.h"
+#include "shell/ScreenMetrics.h"
 
 namespace {
 
@@ -20,12 +21,6 @@ constexpr int kTouchPriority = -1500;
 constexpr int kButtonPriority = -2200;
 constexpr int kPictureZ = -1;
 constexpr int kButtonZ = 51;
-
-gx::Menu* menuOf(gx::MenuItem* item) {
-    gx::Menu* menu = gx::Menu::create({item});
-    menu->setTouchPriority(kButtonPriority);
-    return menu;
-}
 
 }  // namespace
 
@@ -61,7 +56,7 @@ void ReklamaManager::otvet(gx::Texture2D* texture, PromoPoint point, const std::
     promoTexture = texture;
     gx::log("END LOAD REKLAMA");
     LoaderLayer::closeWaitLayer();
-    const SM::WindowMetrics m = effectWindow();
+    const ScreenMetrics m = screenMetrics();
     gx::Sprite* picture = gx::Sprite::createWithTexture(texture);
     picture->setScale(m.s);
     picture->setAnchorPoint(gx::Vec2{0.5f, 0.5f});
@@ -73,13 +68,8 @@ void ReklamaManager::otvet(gx::Texture2D* texture, PromoPoint point, const std::
 }
 
 void ReklamaManager::addCloseButton(const gx::Rect& picture) {
-    gx::MenuItemImage* close = gx::MenuItemImage::create("BTN_Close_normal.png", "BTN_Close_active.png",
-                                                         [this](gx::MenuItem*) { closeOkno(); });
-    close->setName("close");
-    close->setScale(effectWindow().s);
-    close->setAnchorPoint(gx::Vec2{0.9f, 0.9f});
-    close->setPosition(picture.getMaxX(), picture.getMaxY());
-    addChild(menuOf(close), kButtonZ);
+    addButton(this, "BTN_Close_normal.png", "BTN_Close_active.png", {picture.getMaxX(), picture.getMaxY()}, kButtonZ,
+              [this](gx::MenuItem*) { closeOkno(); }, kCloseButton, kButtonPriority, {0.9f, 0.9f});
 }
 
 // A web address that is not http(s) and a product the catalogue does not sell get no button: the content
@@ -91,16 +81,17 @@ void ReklamaManager::addActionButton(const gx::Rect& picture, PromoPoint point) 
                         (action == PromoAction::Buy && store && store->sellsProduct(promoText)) ||
                         (action == PromoAction::WebPage && isPromoWebAddress(promoText));
     if (!usable) return;
-    const char* name = action == PromoAction::Shop ? "openMagazin" : action == PromoAction::Buy ? "openBuy" : "openURL";
-    gx::MenuItemImage* item = gx::MenuItemImage::create("BTN_Buy_bg_1.png", "BTN_Buy_bg_2.png", [this, action](gx::MenuItem*) {
-        if (action == PromoAction::Shop) openMagazin();
-        if (action == PromoAction::Buy) openBuy();
-        if (action == PromoAction::WebPage) openURL();
-    });
-    item->setName(name);
-    item->setScale(effectWindow().s);
-    item->setPosition(picture.getMinX() + picture.size.width * point.x, picture.getMinY() + picture.size.height * point.y);
-    addChild(menuOf(item), kButtonZ);
+    struct Way {
+        const char* name;
+        void (ReklamaManager::*handler)();
+    };
+    const Way way = action == PromoAction::Shop  ? Way{"openMagazin", &ReklamaManager::openMagazin}
+                    : action == PromoAction::Buy ? Way{"openBuy", &ReklamaManager::openBuy}
+                                                 : Way{"openURL", &ReklamaManager::openURL};
+    addButton(this, "BTN_Buy_bg_1.png", "BTN_Buy_bg_2.png",
+              {picture.getMinX() + picture.size.width * point.x, picture.getMinY() + picture.size.height * point.y},
+              kButtonZ, [this, handler = way.handler](gx::MenuItem*) { (this->*handler)(); }, way.name,
+              kButtonPriority);
 }
 
 void ReklamaManager::removePromo(bool servesNext) {

@@ -109,7 +109,11 @@ public:
     // A free-spin series ended: the star curtain goes and the series' result window opens with the machine's
     // scatter and the series' win.
     void initOknoWinGoldScatter();
-    // The quit window's Lobby, after it has cleared the free spins still to play: the machine is left.
+    // The series' result window closed: the series' free-spin count is cleared and the end-of-spin sequence
+    // goes on.
+    void closeOknoWinGoldScatter();
+    // The quit window's Lobby: the free spins still to play are dropped, so leaving does not ask again, and
+    // the machine is left.
     void CloseOknoScatter();
     // The balance does not cover the stake: the spin is over and the need-coins window opens.
     void initOknoNeedGold();

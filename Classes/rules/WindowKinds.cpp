@@ -45,6 +45,7 @@ constexpr WindowKindRow kKinds[] = {
     {ExitScatter, "ExitScatter", kWindowZ, 3, Close::ExitScatter2, false},
     {CollectMegaBonus, "CollectMegaBonus", kWheelWindowZ, kWheelFrameStyle, Close::MegaBonus, false},
 };
+static_assert(std::size(kKinds) == static_cast<size_t>(WindowKind::Count), "a row for every window kind");
 
 }  // namespace
 

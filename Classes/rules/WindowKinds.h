@@ -74,6 +74,8 @@ enum class CloseHandler {
     CloseNeedGold,
     ExitScatter2,
     MegaBonus,
+    // The number of handlers; a new one goes above.
+    Count,
 };
 
 enum class WindowKind {
@@ -99,6 +101,8 @@ enum class WindowKind {
     NeedGold,
     ExitScatter,
     CollectMegaBonus,
+    // The number of kinds; a new one goes above, with its row.
+    Count,
 };
 
 struct WindowKindRow {

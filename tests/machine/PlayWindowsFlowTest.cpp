@@ -14,7 +14,6 @@
 #include "engine/MenuItemSprite.h"
 #include "lobby/MagazinManager.h"
 #include "lobby/OknoManager.h"
-#include "lobby/SymbolBox.h"
 #include "machine/BtnLineManager.h"
 #include "machine/GameManager.h"
 #include "machine/KorobkaLoad.h"
@@ -27,6 +26,7 @@
 #include "shell/Loader.h"
 #include "shell/LoaderLayer.h"
 #include "shell/SM.h"
+#include "shell/SymbolBox.h"
 
 namespace machine_test {
 namespace {
