@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kShopZ = 50;
 constexpr int kShopTouchPriority = -2000;
-constexpr int kButtonPriority = -2200;
 constexpr int kShadeZ = 48;
 constexpr int kHeaderZ = 49;
 constexpr int kFrameZ = 50;
@@ -133,7 +132,7 @@ void MagazinManager::addRow(size_t row, float y) {
     if (!bonusTexts[row].empty()) addLabel(this, bonusTexts[row], kGoldFont, {c + 0.3f * m.h, y}, 1.0f, kRowZ, {0.5f, 0.5f});
     gx::MenuItemImage* buy = addButton(this, "Store_Buy_btn_normal.png", "Store_Buy_btn_active.png",
                                        {c + 0.51f * m.h, y}, kRowZ, [this](gx::MenuItem* item) { buyBtn(item); },
-                                       "buyBtn", kButtonPriority, {0.7f, 0.5f});
+                                       "buyBtn", kWindowButtonPriority, {0.7f, 0.5f});
     buy->setTag(kBuyTag + static_cast<int>(row));
     if (!badges[row].empty()) addChild(placedSprite(badges[row], {0.0f, 0.5f}, {c + 0.55f * m.h, y}, m.s), kBadgeZ);
 }
@@ -150,7 +149,7 @@ void MagazinManager::addStatusCaption() {
 void MagazinManager::addCloseButton() {
     const gx::Rect box = background->boundingBox();
     addButton(this, "BTN_Close_normal.png", "BTN_Close_active.png", {box.getMaxX(), box.getMaxY()}, kRowZ,
-              [this](gx::MenuItem*) { closeMagazin(); }, kCloseButton, kButtonPriority);
+              [this](gx::MenuItem*) { closeMagazin(); }, kCloseButton, kWindowButtonPriority);
 }
 
 void MagazinManager::buyBtn(gx::MenuItem* item) {

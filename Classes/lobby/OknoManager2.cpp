@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kPageZ = 50;
 constexpr int kTouchPriority = -1500;
-constexpr int kButtonPriority = -2200;
 constexpr int kButtonZ = 51;
 constexpr uint8_t kDimmerOpacity = 200;
 constexpr uint8_t kAheadOpacity = 128;
@@ -86,7 +85,7 @@ void OknoManager2::openPage(const char* name) {
     addChild(placedSprite("VIP_Lighter.png", {0.5f, 1.0f}, at(box, 0.5f, 0.09f), m.s), -9);
     addButton(this, "BTN_Close_normal.png", "BTN_Close_active.png",
               {box.getMaxX() - 0.02f * box.size.width, box.getMaxY() - 0.03f * box.size.height}, kButtonZ,
-              [this](gx::MenuItem*) { closeStatus(); }, kCloseButton, kButtonPriority);
+              [this](gx::MenuItem*) { closeStatus(); }, kCloseButton, kWindowButtonPriority);
 }
 
 void OknoManager2::addPageButton(const char* normal, const char* pressed, float place,
@@ -96,7 +95,7 @@ void OknoManager2::addPageButton(const char* normal, const char* pressed, float 
               [this, handler](gx::MenuItem*) {
                   if (!closed) (this->*handler)();
               },
-              name, kButtonPriority);
+              name, kWindowButtonPriority);
 }
 
 void OknoManager2::createStatus() {

@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int kTouchPriority = -1500;
-constexpr int kButtonPriority = -2200;
 constexpr int kPictureZ = -1;
 constexpr int kButtonZ = 51;
 
@@ -69,7 +68,7 @@ void ReklamaManager::otvet(gx::Texture2D* texture, PromoPoint point, const std::
 
 void ReklamaManager::addCloseButton(const gx::Rect& picture) {
     addButton(this, "BTN_Close_normal.png", "BTN_Close_active.png", {picture.getMaxX(), picture.getMaxY()}, kButtonZ,
-              [this](gx::MenuItem*) { closeOkno(); }, kCloseButton, kButtonPriority, {0.9f, 0.9f});
+              [this](gx::MenuItem*) { closeOkno(); }, kCloseButton, kWindowButtonPriority, {0.9f, 0.9f});
 }
 
 // A web address that is not http(s) and a product the catalogue does not sell get no button: the content
@@ -91,7 +90,7 @@ void ReklamaManager::addActionButton(const gx::Rect& picture, PromoPoint point) 
     addButton(this, "BTN_Buy_bg_1.png", "BTN_Buy_bg_2.png",
               {picture.getMinX() + picture.size.width * point.x, picture.getMinY() + picture.size.height * point.y},
               kButtonZ, [this, handler = way.handler](gx::MenuItem*) { (this->*handler)(); }, way.name,
-              kButtonPriority);
+              kWindowButtonPriority);
 }
 
 void ReklamaManager::removePromo(bool servesNext) {
