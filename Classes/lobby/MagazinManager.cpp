@@ -48,7 +48,9 @@ CatalogueProduct catalogueProduct(const std::string& id) {
 
 MagazinManager* MagazinManager::create() {
     MagazinManager* shop = make<MagazinManager>();
-    if (shop) shop->setName("Magazin");
+    if (!shop) return nullptr;
+    shop->setName("Magazin");
+    shop->number_ = OknoManager::nextWindowNumber();
     return shop;
 }
 

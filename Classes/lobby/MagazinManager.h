@@ -21,6 +21,8 @@ public:
     static MagazinManager* create();
     ~MagazinManager() override;
     const char* typeName() const override { return "MagazinManager"; }
+    // Numbered with the framework's windows, in the order they are made.
+    uint64_t number() const { return number_; }
 
     // The shop claims every touch that reaches it.
     bool onTouchBegan(gx::Touch* touch) override;
@@ -54,4 +56,5 @@ private:
     std::array<std::string, ShopRows::kRows> bonusTexts;
     std::array<std::string, ShopRows::kRows> badges;
     bool closed = false;
+    uint64_t number_ = 0;
 };

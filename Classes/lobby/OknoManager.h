@@ -161,6 +161,11 @@ public:
     // The point (fx, fy) of the frame box.
     gx::Vec2 fb(float fx, float fy) const;
     bool isClosing() const { return closing; }
+    // The windows are numbered in the order they are made, so a window tells apart from a later one of the
+    // same kind and texts.
+    uint64_t number() const { return number_; }
+    // The next number of a window made, for the layers that show as windows beside this class.
+    static uint64_t nextWindowNumber() { return ++windowsMade_; }
 
     // Pieces of the tiled frame (style 0): the corners top-left, top-right, bottom-left, bottom-right, the
     // left and right edges, the top and bottom edges, the background.
@@ -193,6 +198,9 @@ public:
     bool freeSpinAvailable = false;
 
 private:
+    static inline uint64_t windowsMade_ = 0;
+    const uint64_t number_ = nextWindowNumber();
+
     // The frame of `kind`, then the input off when the kind switches it.
     void openKind(WindowKind kind);
     static Handler handlerOf(CloseHandler close);

@@ -6,6 +6,7 @@
 #include "engine/MenuItemImage.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Scale9Sprite.h"
+#include "lobby/OknoManager.h"
 #include "lobby/WindowPieces.h"
 #include "rules/VipPages.h"
 #include "shell/AudioManager.h"
@@ -51,7 +52,11 @@ PlayerStatus playerStatus() {
 
 }  // namespace
 
-OknoManager2* OknoManager2::create() { return make<OknoManager2>(); }
+OknoManager2* OknoManager2::create() {
+    OknoManager2* page = make<OknoManager2>();
+    if (page) page->number_ = OknoManager::nextWindowNumber();
+    return page;
+}
 
 bool OknoManager2::init() {
     if (!gx::Layer::init()) return false;

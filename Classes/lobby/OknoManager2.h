@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
 
@@ -16,6 +18,8 @@ public:
     static OknoManager2* create();
     bool init() override;
     const char* typeName() const override { return "OknoManager2"; }
+    // Numbered with the framework's windows, in the order they are made.
+    uint64_t number() const { return number_; }
 
     // The page claims every touch that reaches it.
     bool onTouchBegan(gx::Touch* touch) override;
@@ -47,4 +51,5 @@ private:
     gx::Sprite* background = nullptr;
     gx::Node* frame = nullptr;
     bool closed = false;
+    uint64_t number_ = 0;
 };

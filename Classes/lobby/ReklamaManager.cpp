@@ -7,6 +7,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "lobby/MainMenuLayer.h"
+#include "lobby/OknoManager.h"
 #include "lobby/WindowPieces.h"
 #include "shell/HelloWorld.h"
 #include "shell/LoaderLayer.h"
@@ -27,6 +28,7 @@ ReklamaManager* ReklamaManager::create() {
     ReklamaManager* promo = make<ReklamaManager>();
     if (!promo) return nullptr;
     promo->setName("Reklama");
+    promo->number_ = OknoManager::nextWindowNumber();
     promo->setTouchPriority(kTouchPriority);
     promo->setSwallowsTouches(true);
     promo->setTouchEnabled(true);

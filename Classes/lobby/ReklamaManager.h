@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <string>
 
 #include "engine/Layer.h"
@@ -19,6 +21,8 @@ public:
     static ReklamaManager* create();
     ~ReklamaManager() override;
     const char* typeName() const override { return "ReklamaManager"; }
+    // Numbered with the framework's windows, in the order they are made.
+    uint64_t number() const { return number_; }
 
     // The window claims every touch that reaches it.
     bool onTouchBegan(gx::Touch* touch) override;
@@ -49,4 +53,5 @@ private:
     void removePromo(bool servesNext);
 
     bool removed = false;
+    uint64_t number_ = 0;
 };
