@@ -242,9 +242,10 @@ private:
     void releaseInput();
 
     // The prize wheel's steps.
+    void addFreeSpinButton(gx::Vec2 ring, bool canSpin);
+    void addPaidSpinButtons(gx::Vec2 ring);
     gx::MenuItemImage* addPaidSpinButton(const char* frame, gx::Vec2 at, Handler handler, const char* name,
                                          gx::Menu*& menu);
-    void addPaidSpinLabel(const char* text, gx::Vec2 at);
     void askForPaidSpin(WheelSpinKind kind);
     void startPaidSpin(WheelSpinKind kind, int segment);
     void turnRingTo(float angle);

@@ -89,41 +89,48 @@ void OknoManager::createCollectMegaBonus(bool canSpin) {
     freeSpinAvailable = canSpin;
     openKind(WindowKind::CollectMegaBonus);
     oknoKind = kPrizeWheelKind;
-    const float s = screenMetrics().s;
     const gx::Vec2 ring = fb(0.5f, 0.62f);
-
     wheelRing = addPicture(this, "circle_Out_circle.png", ring, 1.0f, kRingZ);
     wheelRing->setRotation(wheelRingAngle(WheelSpinKind::Free, vipStatus()));
     wheelInner = addPicture(this, "circle_inner_circle.png", ring, 1.0f, kWheelZ);
+    addFreeSpinButton(ring, canSpin);
+    addPaidSpinButtons(ring);
+    gx::Sprite* pointer = addPicture(this, "circle_Arrow.png", ring, 1.0f, kPointerZ);
+    pointer->setAnchorPoint(gx::Vec2{0.5f, -1.0f});
+    addPicture(this, "circle_center.png", ring, 1.0f, kHubZ);
+}
 
+void OknoManager::addFreeSpinButton(gx::Vec2 ring, bool canSpin) {
     spinButton = gx::MenuItemImage::create("circle_Spin_Btn_normal.png", "circle_Spin_Btn_active.png",
                                            "circle_Spin_Btn_disable.png", guarded(&OknoManager::startRotateKoleso));
     spinButton->setName("startRotateKoleso");
-    spinButton->setScale(s);
+    spinButton->setScale(screenMetrics().s);
     spinButton->setPosition(ring);
     spinMenu = gx::Menu::create({spinButton});
     spinMenu->setTouchPriority(kWindowButtonPriority);
     addChild(spinMenu, kSpinZ);
     spinButton->setEnabled(canSpin);
     spinMenu->setEnabled(canSpin);
+}
 
+// Silver, gold and platinum side by side below the wheel, a button's width and a fifth apart, each with
+// what it pays under it.
+void OknoManager::addPaidSpinButtons(gx::Vec2 ring) {
     silverButton = addPaidSpinButton("circle_SilverSpin.png", ring, &OknoManager::zapros_MegaBonus_Silver,
                                      "zapros_MegaBonus_Silver", silverMenu);
     const gx::Size box = silverButton->boundingBox().size;
-    silverButton->setPosition(ring.x - 1.2f * box.width, ring.y - 3.0f * box.height);
-    goldButton = addPaidSpinButton("circle_GoldSpin.png", {ring.x, ring.y - 3.0f * box.height},
-                                   &OknoManager::zapros_MegaBonus_Gold, "zapros_MegaBonus_Gold", goldMenu);
-    platinumButton = addPaidSpinButton("circle_PlatinumSpin.png",
-                                       {ring.x + 1.2f * box.width, ring.y - 3.0f * box.height},
-                                       &OknoManager::zapros_MegaBonus_Diamond, "zapros_MegaBonus_Diamond", platinumMenu);
+    const float buttonY = ring.y - 3.0f * box.height;
     const float labelY = ring.y - 3.62f * box.height;
-    addPaidSpinLabel("Pays 10 to 1", {ring.x - 1.2f * box.width, labelY});
-    addPaidSpinLabel("Pays 50 to 1", {ring.x, labelY});
-    addPaidSpinLabel("Pays 250 to 1", {ring.x + 1.2f * box.width, labelY});
-
-    gx::Sprite* pointer = addPicture(this, "circle_Arrow.png", ring, 1.0f, kPointerZ);
-    pointer->setAnchorPoint(gx::Vec2{0.5f, -1.0f});
-    addPicture(this, "circle_center.png", ring, 1.0f, kHubZ);
+    const float left = ring.x - 1.2f * box.width;
+    const float right = ring.x + 1.2f * box.width;
+    silverButton->setPosition(left, buttonY);
+    goldButton = addPaidSpinButton("circle_GoldSpin.png", {ring.x, buttonY}, &OknoManager::zapros_MegaBonus_Gold,
+                                   "zapros_MegaBonus_Gold", goldMenu);
+    platinumButton = addPaidSpinButton("circle_PlatinumSpin.png", {right, buttonY},
+                                       &OknoManager::zapros_MegaBonus_Diamond, "zapros_MegaBonus_Diamond", platinumMenu);
+    addText(this, "Pays 10 to 1", {left, labelY}, 0.6f, kPaidZ);
+    addText(this, "Pays 50 to 1", {ring.x, labelY}, 0.6f, kPaidZ);
+    addText(this, "Pays 250 to 1", {right, labelY}, 0.6f, kPaidZ);
 }
 
 gx::MenuItemImage* OknoManager::addPaidSpinButton(const char* frame, gx::Vec2 at, Handler handler, const char* name,
@@ -138,8 +145,6 @@ gx::MenuItemImage* OknoManager::addPaidSpinButton(const char* frame, gx::Vec2 at
     addChild(menu, kPaidZ);
     return item;
 }
-
-void OknoManager::addPaidSpinLabel(const char* text, gx::Vec2 at) { addText(this, text, at, 0.6f, kPaidZ); }
 
 void OknoManager::startRotateKoleso() {
     if (oknoKind != kPrizeWheelKind || !freeSpinStarts(networkUp(), isRotateKoleso, freeSpinAvailable)) return;
