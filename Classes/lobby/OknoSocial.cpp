@@ -20,8 +20,7 @@ void raiseLobbyAdTrigger(int type) {
     if (MainMenuLayer* lobby = SM::shared()->returnMenu()) lobby->openTypeReklama(type);
 }
 
-// Steps that land in parts of the game built on their own: until a target exists its step logs and is
-// skipped, and joining it is the one call in place of the log line.
+// A step that lands in a part of the game built on its own: until it exists its step logs and is skipped.
 void showFriendListPanel() { gx::log("OknoManager: the friend list panel is not built yet; the list stays empty"); }
 
 }  // namespace

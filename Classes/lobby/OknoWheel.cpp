@@ -4,6 +4,7 @@
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "lobby/FriendListManager.h"
 #include "lobby/OknoManager.h"
 #include "lobby/WindowPieces.h"
 #include "machine/EffectCollectCoinWin.h"
@@ -64,10 +65,15 @@ void countFreeSpinForScriptedStart() {
     }
 }
 
-// The time bonus is paid: the coins, their save and the Java side's note that the bonus was collected;
-// then the timer is asked again, so the next bonus waits for its own answer.
+// The time bonus is paid: the coins, their save and the Java side's note that the bonus was collected. In the
+// lobby its bottom panel pays it and waits for the next countdown; a wheel without the panel pays it the same
+// way itself, so what the wheel shows is always paid, and asks for the timer again.
 void payTimeBonus(int64_t coins) {
     SM* sm = SM::shared();
+    if (FriendListManager* panel = sm->returnFrListM()) {
+        panel->collectMegaBonus(coins);
+        return;
+    }
     GoldManager* gold = sm->returnGoldM();
     ParseManager* parse = sm->returnParse();
     if (!gold || !parse) {

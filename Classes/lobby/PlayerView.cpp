@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "lobby/MagazinManager.h"
+#include "lobby/MainMenuLayer.h"
+#include "lobby/MenuMoveAndBtnManager.h"
 #include "lobby/OknoManager.h"
 #include "lobby/OknoManager2.h"
 #include "lobby/ReklamaManager.h"
@@ -52,10 +54,12 @@ PlayerView PlayerView::now() {
     view.screen = machine ? Screen::Machine : lobby ? Screen::Lobby : Screen::None;
     const ParseManager* parse = sm->peekParse();
     const SlotsGame* slots = machine ? sm->returnSlots() : nullptr;
+    const MenuMoveAndBtnManager* carousel = lobby ? sm->returnMenu()->getCarousel() : nullptr;
     view.wait = playerWait({.opened = parse && parse->isGameOpen(),
                             .loading = sm->returnLoadLayer() != nullptr,
                             .window = view.windowOnTop != nullptr,
                             .lobby = lobby,
+                            .carouselMoves = !carousel || carousel->isMoving(),
                             .machine = machine,
                             .machineBuilt = slots != nullptr,
                             .spinRuns = slots && slots->busy});

@@ -109,7 +109,7 @@ void ReklamaManager::removePromo(bool servesNext) {
     }
     SM* sm = SM::shared();
     if (sm->returnReklama() == this) sm->crRek(nullptr);
-    if (MainMenuLayer* lobby = sm->returnMenu(); lobby && servesNext) lobby->reklamaCheck = true;
+    if (MainMenuLayer* lobby = sm->returnMenu(); lobby && servesNext) lobby->setReklamaCheck();
 }
 
 void ReklamaManager::closeUnavailable() {

@@ -6,7 +6,7 @@
 
 #include "engine/Layer.h"
 #include "engine/Texture2D.h"
-#include "rules/PromoTable.h"
+#include "rules/PromoContent.h"
 
 // The promo window: one in-house promotion over the lobby, a picture with a close button and one action
 // button (the coin shop, a store purchase or a web page). The lobby opens it for a due promo; it waits for

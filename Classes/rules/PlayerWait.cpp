@@ -5,5 +5,6 @@ PlayerWait playerWait(const GameShows& shows) {
     if (shows.loading) return PlayerWait::Loading;
     if (shows.window) return PlayerWait::Waits;
     if (shows.machine) return shows.machineBuilt && !shows.spinRuns ? PlayerWait::Waits : PlayerWait::SpinRuns;
-    return shows.lobby ? PlayerWait::Waits : PlayerWait::NothingStands;
+    if (!shows.lobby) return PlayerWait::NothingStands;
+    return shows.carouselMoves ? PlayerWait::CarouselMoves : PlayerWait::Waits;
 }

@@ -3,6 +3,7 @@
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "lobby/FriendListManager.h"
 #include "lobby/MagazinManager.h"
 #include "lobby/MainMenuLayer.h"
 #include "lobby/OknoManager.h"
@@ -11,7 +12,7 @@
 #include "rules/BonusTimer.h"
 #include "rules/ConfigText.h"
 #include "rules/PrizeWheel.h"
-#include "rules/PromoTable.h"
+#include "rules/PromoContent.h"
 #include "rules/SaveType.h"
 #include "rules/WheelPurchase.h"
 #include "shell/GoldManager.h"
@@ -31,12 +32,6 @@ NativeCallListener* java() { return NativeCallListener::getListener(); }
 
 void showWaitOverlay() {
     if (!SM::shared()->returnLoadLayer()) LoaderLayer::createWait();
-}
-
-// Steps that land in parts of the game built on their own: until a target exists its step logs and is
-// skipped, and joining it is the one call in place of the log line.
-void showTimeBonusCountdown(int seconds) {
-    gx::log("ParseManagerPlus: the lobby's countdown is not built yet; it would show %d s", seconds);
 }
 
 // The wheel that a paid spin turns: the current wheel, found beneath the windows over it once they are
@@ -314,9 +309,10 @@ void ParseManagerPlus::zaprosBonusTimeNoOffline() {
 void ParseManagerPlus::otvetBonusTime(double last, double now, int /*unused*/) {
     gx::log("TIME  %f , % f", last, now);
     // The countdown lives in the lobby's bottom panel, which only the lobby shows.
-    if (!SM::shared()->returnMenu()) return;
+    FriendListManager* panel = SM::shared()->returnFrListM();
+    if (!panel) return;
     const int remaining = bonusTimeRemaining(last, now);
-    showTimeBonusCountdown(remaining);
+    panel->TimeBonus(remaining);
     if (remaining != kBonusTimeUnknown) PushLocal(remaining);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Inspector.h"
 #include "engine/LabelBMFont.h"
 #include "engine/Menu.h"
+#include "lobby/FriendListManager.h"
 #include "lobby/MainMenuLayer.h"
 #include "lobby/OknoManager.h"
 #include "machine/EffectCollectCoinWin.h"
@@ -81,8 +82,7 @@ TEST_F(PrizeWheelFlowTest, TheFreeSpinPaysTheTimeBonusOnceAndShowsWhatItPaid) {
     EXPECT_EQ(gold->get_gold(), before + 900) << "paid at the start of the turn";
     EXPECT_EQ(storedBalance(), before + 900) << "and saved";
     EXPECT_EQ(fileEntries()["USER_SETTING_9"], "1");
-    EXPECT_EQ(javaCalls(), (std::vector<std::string>{"collectBonus", "zaprosBonusTimeFirst"}))
-        << "the collection is told and the timer asked again";
+    EXPECT_EQ(javaCalls(), (std::vector<std::string>{"collectBonus"})) << "the collection is told";
     EXPECT_FALSE(wheel->spinButton->isEnabled());
     EXPECT_EQ(plays("Mega_bonus_koleso.wav"), 1);
 
@@ -103,9 +103,39 @@ TEST_F(PrizeWheelFlowTest, TheFreeSpinPaysTheTimeBonusOnceAndShowsWhatItPaid) {
     EXPECT_EQ(gold->get_gold(), before + 900);
     EXPECT_EQ(plays("Mega_bonus_koleso.wav"), 1);
 
+    EXPECT_EQ(java.count("zaprosBonusTimeFirst"), 1) << "the timer is asked again";
+
     tap(named(wheel, "close"));
     EXPECT_TRUE(wheels().empty());
     EXPECT_EQ(current(), nullptr);
+}
+
+// The bottom panel's Mega Bonus button opens the wheel with its free spin only while the time bonus is due,
+// and the free spin takes the due bonus away: a second wheel from the same button has no free spin.
+TEST_F(PrizeWheelFlowTest, TheMegaBonusButtonOffersTheFreeSpinOncePerDueBonus) {
+    FriendListManager* panel = SM::shared()->returnFrListM();
+    ASSERT_NE(panel, nullptr);
+    panel->TimeBonus(0);
+    tap(named(panel, "collectBonus"));
+    ASSERT_EQ(wheels().size(), 1u);
+    OknoManager* wheel = wheels().front();
+    EXPECT_TRUE(wheel->spinButton->isEnabled());
+    const int64_t before = gold->get_gold();
+    scripted.draws = {1};
+    tap(named(wheel, "startRotateKoleso"));
+    EXPECT_EQ(gold->get_gold(), before + 1500 * 2);
+    EXPECT_FALSE(panel->isBonusReady());
+    runFor(10.6);
+    tap(named(wheel, "close"));
+
+    tap(named(panel, "collectBonus"));
+    EXPECT_TRUE(wheels().empty()) << "the panel waits for the next countdown";
+    panel->TimeBonus(7190);
+    tap(named(panel, "collectBonus"));
+    ASSERT_EQ(wheels().size(), 1u);
+    EXPECT_FALSE(wheels().front()->spinButton->isEnabled()) << "no second free spin";
+    bridge.collectBonusEndRequest(true);
+    EXPECT_EQ(gold->get_gold(), before + 3000);
 }
 
 TEST_F(PrizeWheelFlowTest, AWheelWithoutTheTimeBonusPlaysNoFreeSpin) {

@@ -1,4 +1,4 @@
-#include "rules/PromoTable.h"
+#include "rules/PromoContent.h"
 
 #include <cstdlib>
 
@@ -9,23 +9,6 @@ float leadingNumber(const std::string& text) { return static_cast<float>(std::at
 bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 }  // namespace
-
-PromoTable::PromoTable(const std::vector<int>& ids, const std::vector<int>& types) {
-    for (size_t k = 0; k < ids.size(); ++k) entries.push_back({ids[k], k < types.size() ? types[k] : 0, false});
-}
-
-void PromoTable::raise(int type) {
-    for (Entry& entry : entries) entry.due = entry.type == type;
-}
-
-std::optional<int> PromoTable::takeDue() {
-    for (Entry& entry : entries) {
-        if (!entry.due) continue;
-        entry.due = false;
-        return entry.id;
-    }
-    return std::nullopt;
-}
 
 PromoAction promoActionOfType(int type) {
     switch (type) {

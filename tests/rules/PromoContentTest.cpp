@@ -1,30 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "rules/PromoTable.h"
+#include "rules/PromoContent.h"
 
 namespace {
 
-TEST(PromoTable, ATriggerServesItsPromosOneByOneInTableOrder) {
-    PromoTable table({7, 8, 9, 4}, {3, 2, 3});
-    EXPECT_FALSE(table.takeDue()) << "nothing is due before a trigger";
-    table.raise(3);
-    EXPECT_EQ(table.takeDue(), 7);
-    EXPECT_EQ(table.takeDue(), 9);
-    EXPECT_FALSE(table.takeDue());
-    // A trigger of another type takes the marks of the first away; the promo without a type has type 0.
-    table.raise(3);
-    table.raise(2);
-    EXPECT_EQ(table.takeDue(), 8);
-    EXPECT_FALSE(table.takeDue());
-    table.raise(0);
-    EXPECT_EQ(table.takeDue(), 4);
-
-    PromoTable empty;
-    empty.raise(3);
-    EXPECT_FALSE(empty.takeDue());
-}
-
-TEST(PromoTable, ContentTextsAndActions) {
+TEST(PromoContent, TextsAndActions) {
     const struct {
         const char* text;
         PromoPoint point;
