@@ -8,6 +8,7 @@
 #include "lobby/OknoManager.h"
 #include "lobby/OknoManager2.h"
 #include "lobby/ReklamaManager.h"
+#include "machine/DoubleManager.h"
 #include "machine/SlotsGame.h"
 #include "shell/HelloWorld.h"
 #include "shell/ParseManager.h"
@@ -54,6 +55,7 @@ PlayerView PlayerView::now() {
     view.screen = machine ? Screen::Machine : lobby ? Screen::Lobby : Screen::None;
     const ParseManager* parse = sm->peekParse();
     const SlotsGame* slots = machine ? sm->returnSlots() : nullptr;
+    const DoubleManager* doubleUp = machine ? sm->returnDouble() : nullptr;
     const MenuMoveAndBtnManager* carousel = lobby ? sm->returnMenu()->getCarousel() : nullptr;
     view.wait = playerWait({.opened = parse && parse->isGameOpen(),
                             .loading = sm->returnLoadLayer() != nullptr,
@@ -62,6 +64,7 @@ PlayerView PlayerView::now() {
                             .carouselMoves = !carousel || carousel->isMoving(),
                             .machine = machine,
                             .machineBuilt = slots != nullptr,
-                            .spinRuns = slots && slots->busy});
+                            .spinRuns = slots && slots->busy,
+                            .doubleUpTurns = doubleUp && doubleUp->open && !doubleUp->game().cardsOpen()});
     return view;
 }
