@@ -16,6 +16,7 @@ class BonusGameLayer;
 class BtnLineManager;
 class GameManager;
 class LinesManager;
+class PlayTableManager;
 class PodshetWin;
 class RandomSymbol;
 class SlotsGame;
@@ -66,6 +67,7 @@ public:
     void StartGameInputMaxLine();
     // The double-up game for a spin that won.
     void StartGameDouble();
+    // The pay table at its first page, with the machine's and the lobby's menus off; nothing while a spin runs.
     void openPlayTable();
     void openMagazin();
     // The options window.
@@ -201,6 +203,7 @@ public:
     PodshetWin* winCounter = nullptr;
     LinesManager* paylines = nullptr;
     BigWinManager* bigWinLayer = nullptr;
+    PlayTableManager* playTable = nullptr;
     BtnLineManager* lineMarkers = nullptr;
     SpinButtonManager* spinButton = nullptr;
     // The layer of the machine's bonus game that this scene made, hidden until a bonus starts; null for a

@@ -17,6 +17,10 @@ inline constexpr const char* kLinesPlus = "linesPlus";
 inline constexpr const char* kBetMinus = "betMinus";
 inline constexpr const char* kBetPlus = "betPlus";
 inline constexpr const char* kDouble = "double";
+// The pay table's back button and its arrows to the page before and after.
+inline constexpr const char* kPayTableBack = "payTableBack";
+inline constexpr const char* kPayTablePrevious = "pagePrevious";
+inline constexpr const char* kPayTableNext = "pageNext";
 // The spin button's normal picture, which its touch handler hit-tests.
 inline constexpr const char* kSpin = "spin";
 // The marker of payline `line` (the first marker when a line has two).
