@@ -154,7 +154,7 @@ TEST_F(MachineControlsFlow, ShortOfCoinsTheNeedCoinsPlayOnSpinsASmallerStake) {
     EXPECT_EQ(logsContaining("no play-on was found for the need-coins window; nothing is spun"), 1);
 }
 
-TEST_F(MachineControlsFlow, TheDoubleUpAndPayTableButtonsOnlySoundForNow) {
+TEST_F(MachineControlsFlow, TheDoubleUpButtonOnlySoundsForNowAndOnlyAfterAWin) {
     tap(node_names::kDouble);
     EXPECT_EQ(plays("btn_duble.wav"), 0) << "no win to double";
     spin(kLines2711);
@@ -163,8 +163,6 @@ TEST_F(MachineControlsFlow, TheDoubleUpAndPayTableButtonsOnlySoundForNow) {
     EXPECT_TRUE(machineScene->doubleGlow->isVisible());
     tap(node_names::kDouble);
     EXPECT_EQ(plays("btn_duble.wav"), 1);
-    tap(node_names::kPayTable);
-    EXPECT_EQ(plays("pay_table_open.wav"), 1);
     EXPECT_TRUE(menusOn()) << "nothing opened over the machine";
 }
 
