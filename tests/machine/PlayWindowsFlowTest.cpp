@@ -13,7 +13,6 @@
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
 #include "lobby/OknoManager.h"
-#include "lobby/SymbolBox.h"
 #include "machine/BtnLineManager.h"
 #include "machine/GameManager.h"
 #include "machine/KorobkaLoad.h"
@@ -26,6 +25,7 @@
 #include "shell/Loader.h"
 #include "shell/LoaderLayer.h"
 #include "shell/SM.h"
+#include "shell/SymbolBox.h"
 
 namespace machine_test {
 namespace {
@@ -465,7 +465,7 @@ TEST_F(PlayWindowsFlow, TheQuitWindowKeepsTheFreeSpinsOrLeavesTheMachine) {
     EXPECT_EQ(window(), nullptr);
     EXPECT_EQ(game->freeSpinsLeft, 3);
     EXPECT_NE(SM::shared()->returnKorobka(), nullptr);
-    // The lobby button asks only while the free-spin panel shows, and this machine has none up.
+    // The lobby button asks only between the spins of a series, and no series plays the gift yet.
     machineScene->ExitLobby();
     EXPECT_EQ(window(), nullptr);
     EXPECT_NE(SM::shared()->returnKorobka(), nullptr);

@@ -5,12 +5,10 @@
 #include "engine/Director.h"
 #include "engine/Inspector.h"
 #include "engine/Ref.h"
+#include "engine/Scene.h"
 #include "lobby/OknoManager.h"
-#include "machine/KorobkaLoad.h"
-#include "machine/SlotsGame.h"
-#include "shell/HelloWorld.h"
-#include "shell/ParseManager.h"
-#include "shell/SM.h"
+#include "lobby/PlayerView.h"
+#include "rules/PlayerWait.h"
 
 namespace test_support {
 namespace {
@@ -18,22 +16,11 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr long kWaitLimitFrames = 10L * 60L * 60L;
 
-SM* sm() { return SM::sharedIfCreated(); }
-
-bool notOpened() {
-    const ParseManager* parse = sm() ? sm()->peekParse() : nullptr;
-    return !parse || !parse->isGameOpen();
+// The game's own reading of why it does not wait for the player yet.
+template <PlayerWait kWait>
+bool gameSays() {
+    return PlayerView::now().wait == kWait;
 }
-
-bool loadingOverlayUp() { return sm() && sm()->returnLoadLayer(); }
-
-bool spinRuns() {
-    const KorobkaLoad* machine = sm() ? sm()->returnKorobka() : nullptr;
-    const SlotsGame* slots = machine ? sm()->returnSlots() : nullptr;
-    return machine && !windowOnTop() && (!slots || slots->busy);
-}
-
-bool nothingStands() { return !windowOnTop() && sm() && !sm()->returnKorobka() && !sm()->returnMenu(); }
 
 gx::Node* okOrClose(gx::Node* window) {
     gx::Node* ok = gx::Inspector::findShownByName(window, "ok");
@@ -51,26 +38,17 @@ const Answer* firstWaiting(gx::Node*& shown) {
 }  // namespace
 
 const std::vector<BusyReason> kBusyReasons = {
-    {"the game has not opened", notOpened},
-    {"a loading overlay is up", loadingOverlayUp},
-    {"a spin runs", spinRuns},
-    {"neither a machine nor the lobby stands", nothingStands},
+    {"the game has not opened", gameSays<PlayerWait::NotOpened>},
+    {"a loading overlay is up", gameSays<PlayerWait::Loading>},
+    {"a spin runs", gameSays<PlayerWait::SpinRuns>},
+    {"neither a machine nor the lobby stands", gameSays<PlayerWait::NothingStands>},
 };
 
 const std::vector<Answer> kAnswers = {
     {"the window on top", windowOnTop, okOrClose, windowLine},
 };
 
-// The root layer keeps its children in drawing order, so the last window among them is the one on top.
-gx::Node* windowOnTop() {
-    const HelloWorld* root = sm() ? sm()->returnHello() : nullptr;
-    if (!root) return nullptr;
-    const std::vector<gx::RefPtr<gx::Node>>& children = root->getChildren();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (auto* window = dynamic_cast<OknoManager*>(child->get())) return window;
-    }
-    return nullptr;
-}
+gx::Node* windowOnTop() { return PlayerView::now().windowOnTop; }
 
 std::string windowLine(gx::Node* window) {
     std::string line = "window: " + window->getName();
