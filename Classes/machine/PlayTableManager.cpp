@@ -18,6 +18,7 @@
 #include "shell/HelloWorld.h"
 #include "shell/ParseManagerPlus.h"
 #include "shell/SM.h"
+#include "shell/ScreenMetrics.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void PlayTableManager::onExit() {
 
 void PlayTableManager::initPlayTable(const KorobkaLoad& korobka) {
     setVisible(false);
-    const SM::WindowMetrics m = SM::shared()->windowMetrics();
+    const ScreenMetrics m = screenMetrics();
     w_ = m.w;
     h_ = m.h;
     s_ = m.s;
