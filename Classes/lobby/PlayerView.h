@@ -9,7 +9,7 @@ class OknoManager;
 // the tests step the game by it; asking changes nothing.
 struct PlayerView {
     // Numbered as the host reads them.
-    enum class Screen { None = 0, Lobby = 1, Machine = 2 };
+    enum class Screen { None = 0, Lobby = 1, Machine = 2, PayTable = 3 };
 
     static PlayerView now();
 
@@ -21,5 +21,6 @@ struct PlayerView {
     // opened); null when none is open. SM's window slot is not enough: it is empty once a notice opened over
     // another window has closed, while that window stays on the screen.
     OknoManager* windowOnTop = nullptr;
+    // The pay table counts as a screen of its own while it shows over its machine.
     Screen screen = Screen::None;
 };

@@ -6,6 +6,7 @@
 #include "support/ReelsTest.h"
 #include "engine/Inspector.h"
 #include "engine/Menu.h"
+#include "lobby/PlayerView.h"
 #include "machine/BtnLineManager.h"
 #include "machine/KorobkaLoad.h"
 #include "machine/NodeNames.h"
@@ -66,6 +67,7 @@ TEST_F(PayTableFlow, OpensAtThePayPageTurnsFourPagesAndGoesBackToPlay) {
     openTable(1);
     EXPECT_EQ(plays("pay_table_open.wav"), 1);
     EXPECT_FALSE(machineMenusOn());
+    EXPECT_EQ(PlayerView::now().screen, PlayerView::Screen::PayTable);
     expectOnlyPage(0);
     EXPECT_FALSE(table()->prevPageItem->isEnabled());
     EXPECT_TRUE(table()->nextPageItem->isEnabled());
@@ -86,6 +88,7 @@ TEST_F(PayTableFlow, OpensAtThePayPageTurnsFourPagesAndGoesBackToPlay) {
     EXPECT_FALSE(table()->isVisible());
     EXPECT_EQ(plays("pay_table_btn_back_game.wav"), 1);
     EXPECT_TRUE(machineMenusOn());
+    EXPECT_EQ(PlayerView::now().screen, PlayerView::Screen::Machine);
     tap(node_names::kPayTable);
     EXPECT_TRUE(table()->isVisible());
     expectOnlyPage(0);
