@@ -89,7 +89,8 @@ void PlayTableManager::initPlayTable(const KorobkaLoad& korobka) {
     source.machineName = korobka.machineName;
     source.bonusTitle = korobka.bonusTitle;
     const AccentColour accent = source.content.accent;
-    accent_ = gx::Color3B{static_cast<uint8_t>(accent.r), static_cast<uint8_t>(accent.g), static_cast<uint8_t>(accent.b)};
+    accent_ =
+        gx::Color3B{static_cast<uint8_t>(accent.r), static_cast<uint8_t>(accent.g), static_cast<uint8_t>(accent.b)};
     buildSymbolPays(source);
     buildRules(source);
     buildSpecialSymbols(source);
@@ -157,8 +158,8 @@ void PlayTableManager::buildSpecialSymbols(const Source& source) {
     gx::Rect icons[3];
     for (size_t k = 0; k < 3; ++k) {
         const std::string frame = symbolFrame(source, codes[k]);
-        icons[k] = frame.empty() ? gx::Rect{xs[k], iconY, 0.0f, 0.0f}
-                                 : addPicture(page, frame, iconScale, {xs[k], iconY});
+        icons[k] =
+            frame.empty() ? gx::Rect{xs[k], iconY, 0.0f, 0.0f} : addPicture(page, frame, iconScale, {xs[k], iconY});
     }
     addText(page, "Three or more BONUS\n symbols anywhere\n activate the bonus\n game.",
             {0.6f * s_, false, {0.5f, 1.0f}, true}, {xs[0], icons[0].getMinY() - 0.01f * h_});
@@ -277,18 +278,16 @@ void PlayTableManager::buildFruitPage(const Source& source) {
 
 void PlayTableManager::buildButtons() {
     addChild(gx::LayerColor::create(gx::Color4B{0, 0, 0, 128}), kBackdropZ);
-    gx::MenuItemImage* back =
-        gx::MenuItemImage::create("Back_BTN_Normal.png", "Back_BTN_Active.png", [this](gx::MenuItem*) {
-            ClosePlayTable();
-        });
+    gx::MenuItemImage* back = gx::MenuItemImage::create("Back_BTN_Normal.png", "Back_BTN_Active.png",
+                                                        [this](gx::MenuItem*) { ClosePlayTable(); });
     back->setName(node_names::kPayTableBack);
     back->setScale(s_);
     back->setPosition(c_, 0.22f * h_);
     addChild(menuOf(back), kBackMenuZ);
     const gx::Rect backBox = back->boundingBox();
     auto arrow = [this](const char* name, void (PlayTableManager::*handler)()) {
-        gx::MenuItemImage* item = gx::MenuItemImage::create(
-            "Arrow_BTN_n.png", "Arrow_BTN_a.png", "Arrow_BTN_d.png", [this, handler](gx::MenuItem*) { (this->*handler)(); });
+        gx::MenuItemImage* item = gx::MenuItemImage::create("Arrow_BTN_n.png", "Arrow_BTN_a.png", "Arrow_BTN_d.png",
+                                                            [this, handler](gx::MenuItem*) { (this->*handler)(); });
         item->setName(name);
         item->setScale(s_);
         addChild(menuOf(item), kArrowMenuZ);
@@ -368,8 +367,8 @@ gx::Rect PlayTableManager::addPanel(int page, float width, float height, gx::Vec
 }
 
 gx::Rect PlayTableManager::addText(int page, const std::string& text, const LabelStyle& style, gx::Vec2 at) {
-    gx::LabelBMFont* label = gx::LabelBMFont::create(
-        text, kFont, 0.0f, style.centred ? gx::TextAlignment::Center : gx::TextAlignment::Left);
+    gx::LabelBMFont* label =
+        gx::LabelBMFont::create(text, kFont, 0.0f, style.centred ? gx::TextAlignment::Center : gx::TextAlignment::Left);
     label->setScale(style.scale);
     label->setColor(style.accent ? accent_ : kWhite);
     label->setAnchorPoint(style.anchor);

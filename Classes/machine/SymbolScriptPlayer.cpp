@@ -87,14 +87,18 @@ void SymbolScriptPlayer::runTop(gx::Sprite* target, const ScriptStep& step) {
 
 gx::Action* SymbolScriptPlayer::buildForever(gx::Sprite* target, const ScriptStep& step) {
     switch (step.kind) {
-        case Kind::Forever: return gx::RepeatForever::create(buildFinite(target, step.children.front()));
-        case Kind::Turn: return gx::RepeatForever::create(gx::RotateBy::create(step.duration, 360.0f));
-        case Kind::PlayForever: return gx::RepeatForever::create(buildAnimation(step.names.front()));
-        case Kind::PlayByReel: return gx::RepeatForever::create(buildAnimation(nameByReel(step)));
-        default: break;
+        case Kind::Forever:
+            return gx::RepeatForever::create(buildFinite(target, step.children.front()));
+        case Kind::Turn:
+            return gx::RepeatForever::create(gx::RotateBy::create(step.duration, 360.0f));
+        case Kind::PlayForever:
+            return gx::RepeatForever::create(buildAnimation(step.names.front()));
+        case Kind::PlayByReel:
+            return gx::RepeatForever::create(buildAnimation(nameByReel(step)));
+        default:
+            break;
     }
-    gx::log("SymbolSlots: machine %d's steps hold a step without end inside others; it runs once",
-            cell_.machineNumber);
+    gx::log("SymbolSlots: machine %d's steps hold a step without end inside others; it runs once", cell_.machineNumber);
     return buildFinite(target, step);
 }
 
@@ -102,32 +106,50 @@ gx::FiniteTimeAction* SymbolScriptPlayer::buildFinite(gx::Sprite* target, const 
     std::vector<gx::FiniteTimeAction*> children;
     for (const ScriptStep& child : step.children) children.push_back(buildFinite(target, child));
     switch (step.kind) {
-        case Kind::Delay: return gx::DelayTime::create(step.duration);
-        case Kind::FadeIn: return gx::FadeIn::create(step.duration);
-        case Kind::FadeOut: return gx::FadeOut::create(step.duration);
-        case Kind::Show: return gx::FadeTo::create(0.0, 255);
-        case Kind::Hide: return gx::FadeTo::create(0.0, 0);
-        case Kind::ScaleTo: return gx::ScaleTo::create(step.duration, step.x);
-        case Kind::MoveTo: return gx::MoveTo::create(step.duration, cellPoint(step.x, step.y));
-        case Kind::RotateTo: return gx::RotateTo::create(step.duration, step.x);
-        case Kind::RotateBy: return gx::RotateBy::create(step.duration, step.x);
+        case Kind::Delay:
+            return gx::DelayTime::create(step.duration);
+        case Kind::FadeIn:
+            return gx::FadeIn::create(step.duration);
+        case Kind::FadeOut:
+            return gx::FadeOut::create(step.duration);
+        case Kind::Show:
+            return gx::FadeTo::create(0.0, 255);
+        case Kind::Hide:
+            return gx::FadeTo::create(0.0, 0);
+        case Kind::ScaleTo:
+            return gx::ScaleTo::create(step.duration, step.x);
+        case Kind::MoveTo:
+            return gx::MoveTo::create(step.duration, cellPoint(step.x, step.y));
+        case Kind::RotateTo:
+            return gx::RotateTo::create(step.duration, step.x);
+        case Kind::RotateBy:
+            return gx::RotateBy::create(step.duration, step.x);
         case Kind::Eased:
             if (auto* interval = dynamic_cast<gx::ActionInterval*>(children.front())) {
                 return gx::EaseSineInOut::create(interval);
             }
             return children.front();
-        case Kind::Sequence: return gx::Sequence::create(children);
-        case Kind::Spawn: return gx::Spawn::create(children);
-        case Kind::Repeat: return gx::Repeat::create(children.front(), static_cast<unsigned>(step.count));
-        case Kind::Play: return buildAnimation(step.names.front());
-        case Kind::Visible: return buildVisibility(step.count, true);
-        case Kind::Invisible: return buildVisibility(step.count, false);
-        case Kind::Rest: return gx::DelayTime::create(0.4 + 0.1 * (gx::platform().arc4randomCosmetic() % 10));
-        case Kind::Bubbles: return gx::CallFunc::create([cell = &cell_] { cell->bubbleAnim(); });
+        case Kind::Sequence:
+            return gx::Sequence::create(children);
+        case Kind::Spawn:
+            return gx::Spawn::create(children);
+        case Kind::Repeat:
+            return gx::Repeat::create(children.front(), static_cast<unsigned>(step.count));
+        case Kind::Play:
+            return buildAnimation(step.names.front());
+        case Kind::Visible:
+            return buildVisibility(step.count, true);
+        case Kind::Invisible:
+            return buildVisibility(step.count, false);
+        case Kind::Rest:
+            return gx::DelayTime::create(0.4 + 0.1 * (gx::platform().arc4randomCosmetic() % 10));
+        case Kind::Bubbles:
+            return gx::CallFunc::create([cell = &cell_] { cell->bubbleAnim(); });
         case Kind::Forever:
         case Kind::Turn:
         case Kind::PlayForever:
-        case Kind::PlayByReel: break;
+        case Kind::PlayByReel:
+            break;
     }
     gx::log("SymbolSlots: machine %d's steps hold a step without end inside others; it is left out",
             cell_.machineNumber);
@@ -142,7 +164,8 @@ gx::FiniteTimeAction* SymbolScriptPlayer::buildAnimation(const std::string& name
 
 gx::FiniteTimeAction* SymbolScriptPlayer::buildVisibility(int pieceIndex, bool visible) {
     gx::RefPtr<gx::Sprite> piece;
-    if (pieceIndex >= 0 && static_cast<size_t>(pieceIndex) < pieces_.size()) piece = pieces_[static_cast<size_t>(pieceIndex)];
+    if (pieceIndex >= 0 && static_cast<size_t>(pieceIndex) < pieces_.size())
+        piece = pieces_[static_cast<size_t>(pieceIndex)];
     return gx::CallFunc::create([piece, visible] {
         if (piece) piece->setVisible(visible);
     });
@@ -178,7 +201,8 @@ void SymbolScriptPlayer::coinFountain() {
         struct Resting {
             float fx, fy, delay;
         };
-        for (const Resting& rest : {Resting{0.2f, 0.15f, 0.5f}, Resting{0.22f, 0.16f, 0.7f}, Resting{0.23f, 0.15f, 0.5f}}) {
+        for (const Resting& rest :
+             {Resting{0.2f, 0.15f, 0.5f}, Resting{0.22f, 0.16f, 0.7f}, Resting{0.23f, 0.15f, 0.5f}}) {
             if (gx::Sprite* lying = coin(cellPoint(rest.fx, rest.fy, px, px))) {
                 lying->setOpacity(0);
                 lying->runAction(gx::Sequence::create(gx::DelayTime::create(rest.delay), gx::FadeIn::create(0.2)));

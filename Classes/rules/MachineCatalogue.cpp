@@ -161,13 +161,20 @@ constexpr ScriptPiece kScatter2[] = {
 };
 constexpr ScriptPiece kBonus2[] = {
     piece("dedivi_dave_welcom_text.png", 2, 0.5f, 0.5f, "scale 1 0.4 with fade-in 0.4").scaled(0.3f).hide(),
-    piece("dedivi_dave_welcom_shine.png", 1, 0.5f, 0.5f, "fade-in 0.7 with scale 1 0.7 with turn 3").scaled(0.5f).hide(),
-    piece("dedivi_dave_bonus_text.PNG", 3, 0.5f, 0.5f, "0.4, (fade-in 0.5 with scale 0.9 0.5)").scaled(0.5f).hide().once(),
+    piece("dedivi_dave_welcom_shine.png", 1, 0.5f, 0.5f, "fade-in 0.7 with scale 1 0.7 with turn 3")
+        .scaled(0.5f)
+        .hide(),
+    piece("dedivi_dave_bonus_text.PNG", 3, 0.5f, 0.5f, "0.4, (fade-in 0.5 with scale 0.9 0.5)")
+        .scaled(0.5f)
+        .hide()
+        .once(),
 };
 constexpr ScriptPiece kWild2[] = {
     piece("dedivi_dave_bonus_banan.png", 2, 0.5f, 0.5f),
-    piece("dedivi_dave_bonus_hand1.png", 1, 0.25f, 0.553f, "forever (rotate 10 0.3, rotate -10 0.3)").anchored(0.25f, 0.553f),
-    piece("dedivi_dave_bonus_hand2.png", 1, 0.553f, 0.375f, "forever (rotate -10 0.3, rotate 10 0.3)").anchored(0.553f, 0.375f),
+    piece("dedivi_dave_bonus_hand1.png", 1, 0.25f, 0.553f, "forever (rotate 10 0.3, rotate -10 0.3)")
+        .anchored(0.25f, 0.553f),
+    piece("dedivi_dave_bonus_hand2.png", 1, 0.553f, 0.375f, "forever (rotate -10 0.3, rotate 10 0.3)")
+        .anchored(0.553f, 0.375f),
     piece("Dedivi_dave_wild_text.PNG", 2, 0.5f, 0.1f, "fade-in 0.3 with scale 1 0.7").scaled(0.5f).hide().once(),
 };
 constexpr SpecialScripts kSpecials2{
@@ -195,7 +202,8 @@ constexpr SpecialScripts kSpecials3{
 };
 
 // Machine 4
-constexpr ScriptPiece kScatter4[] = {piece("Razodive_dazide_scatter.png", 3, 0.5f, 0.1f, "fade-in 0.5").scaled(0.5f).hide()};
+constexpr ScriptPiece kScatter4[] = {
+    piece("Razodive_dazide_scatter.png", 3, 0.5f, 0.1f, "fade-in 0.5").scaled(0.5f).hide()};
 constexpr ScriptPiece kBonus4[] = {piece("Razodive_dazide_bonus.png", 3, 0.5f, 0.1f, "fade-in 0.5").hide()};
 constexpr ScriptPiece kWild4[] = {piece("Razodive_dazide_wild.png", 3, 0.5f, 0.1f, "fade-in 0.5").scaled(0.5f).hide()};
 constexpr SpecialScripts kSpecials4{.wild = script(kWild4), .scatter = script(kScatter4), .bonus = script(kBonus4)};
@@ -215,7 +223,8 @@ constexpr ScriptPiece kWild6[] = {piece("Vorozava_anim_wild.png", 3, 0.5f, 0.3f,
 constexpr SpecialScripts kSpecials6{.wild = script(kWild6), .scatter = script(kScatter6), .bonus = script(kBonus6)};
 
 // Machine 7
-constexpr ScriptPiece kScatter7[] = {piece("Duzevo_rivov_anim_scatter.png", 3, 0.5f, 0.4f, "fade-in 0.5").hide().once()};
+constexpr ScriptPiece kScatter7[] = {
+    piece("Duzevo_rivov_anim_scatter.png", 3, 0.5f, 0.4f, "fade-in 0.5").hide().once()};
 constexpr ScriptPiece kBonus7[] = {piece("Duzevo_rivov_anim_bonus.png", 3, 0.5f, 0.6f, "fade-in 0.5").hide()};
 constexpr ScriptPiece kWild7[] = {piece("Duzevo_rivov_anim_wild.png", 3, 0.5f, 0.7f, "fade-in 0.5").hide().once()};
 constexpr SpecialScripts kSpecials7{
@@ -228,8 +237,11 @@ constexpr SpecialScripts kSpecials7{
 constexpr ScriptPiece kScatter8[] = {piece("varov_uriv_scatter_assorti.png", 3, 0.5f, 0.3f, "fade-in 0.5").hide()};
 constexpr ScriptPiece kBonus8[] = {
     piece("varov_uriv_bonus_klubnika.png", 2, 0.5f, 0.9f, "fade-in 0.5").hide(),
-    piece("Fruit_coctail_symbol_klubnika_glaza.png", 1, 0.0f, 0.0f, "1, fade-in 0.4, fade-out 0.4").anchored(0.0f, 0.0f).hide(),
-    piece("Fruit_coctail_symbol_klubnika_ruka_1.png", 3, 0.0f, 0.0f, "play symbol_varov_uriv_symbol_bonus").anchored(0.0f, 0.0f),
+    piece("Fruit_coctail_symbol_klubnika_glaza.png", 1, 0.0f, 0.0f, "1, fade-in 0.4, fade-out 0.4")
+        .anchored(0.0f, 0.0f)
+        .hide(),
+    piece("Fruit_coctail_symbol_klubnika_ruka_1.png", 3, 0.0f, 0.0f, "play symbol_varov_uriv_symbol_bonus")
+        .anchored(0.0f, 0.0f),
 };
 constexpr ScriptPiece kWild8[] = {piece("varov_uriv_wild_dolka_apelsina.png", 3, 0.55f, 0.3f, "fade-in 0.5").hide()};
 constexpr SpecialScripts kSpecials8{.wild = script(kWild8), .scatter = script(kScatter8), .bonus = script(kBonus8)};
@@ -237,7 +249,8 @@ constexpr SpecialScripts kSpecials8{.wild = script(kWild8), .scatter = script(kS
 // Machine 9: the letters of BONUS fall in one after another.
 constexpr ScriptPiece kScatter9[] = {
     piece("Vozu_divo_scatter.png", 2, 0.5f, 0.2f, "0.5, fade-in 0.5").hide().once(),
-    piece("Zorod_Ovor_symbol_shar_1.png", 1, 0.0f, 0.0f, "play-forever symbol_vozu_divo_symbol_scatter").anchored(0.0f, 0.0f),
+    piece("Zorod_Ovor_symbol_shar_1.png", 1, 0.0f, 0.0f, "play-forever symbol_vozu_divo_symbol_scatter")
+        .anchored(0.0f, 0.0f),
 };
 constexpr ScriptPiece kBonus9[] = {
     piece("Vozu_divo_bonus_b.png", 2, 0.1f, 1.0f, "0, (fade-in 0.5 with move 0.1 0.2 0.5)").hide().once(),
@@ -251,7 +264,9 @@ constexpr ScriptPiece kBonus9[] = {
         .scaled(3.0f),
 };
 constexpr ScriptPiece kWild9[] = {
-    piece("Zorod_Ovor_symbol_devucka_glaza.png", 1, 0.0f, 0.0f, "forever (0.5, fade-in 0.2, fade-out 0.2)").anchored(0.0f, 0.0f).hide(),
+    piece("Zorod_Ovor_symbol_devucka_glaza.png", 1, 0.0f, 0.0f, "forever (0.5, fade-in 0.2, fade-out 0.2)")
+        .anchored(0.0f, 0.0f)
+        .hide(),
     piece("Vozu_divo_wild.png", 2, 0.5f, 0.1f, "fade-in 0.5").hide().once(),
 };
 constexpr SpecialScripts kSpecials9{
@@ -273,7 +288,8 @@ constexpr SpecialScripts kSpecials11{.wild = script(kWild11), .scatter = script(
 
 constexpr ScriptPiece kScatter12[] = {piece("Zir_Izuva_dedu_Scatter_dollar.png", 3, 0.5f, 0.5f, "fade-in 0.5").hide()};
 constexpr ScriptPiece kBonus12[] = {piece("Zir_Izuva_dedu_Bonus_chemodan.png", 3, 0.5f, 0.3f, "fade-in 0.5").hide()};
-constexpr ScriptPiece kWild12[] = {piece("Zir_Izuva_dedu_Wild_sumka_with_kupura.png", 3, 0.5f, 0.9f, "fade-in 0.5").hide()};
+constexpr ScriptPiece kWild12[] = {
+    piece("Zir_Izuva_dedu_Wild_sumka_with_kupura.png", 3, 0.5f, 0.9f, "fade-in 0.5").hide()};
 constexpr SpecialScripts kSpecials12{.wild = quietWhenLooping(script(kWild12)),
                                      .scatter = quietWhenLooping(script(kScatter12)),
                                      .bonus = quietWhenLooping(script(kBonus12))};
@@ -301,8 +317,10 @@ constexpr SpecialScripts kSpecials15{
 constexpr ScriptPiece kScatter18[] = {
     piece("Zavod_Uvod_Scatter.png", 3, 0.5f, 0.0f, "scale 1 0.6").anchored(0.5f, 0.0f).scaled(0.0f),
 };
-constexpr ScriptPiece kBonus18[] = {piece("Zavod_Uvod_Bonus.png", 3, 0.525f, 0.0f, "fade-in 0.5").anchored(0.5f, 0.0f).hide()};
-constexpr ScriptPiece kWild18[] = {piece("Zavod_Uvod_WILD.png", 3, 0.5f, 0.0f, "fade-in 0.5").anchored(0.5f, 0.0f).hide()};
+constexpr ScriptPiece kBonus18[] = {
+    piece("Zavod_Uvod_Bonus.png", 3, 0.525f, 0.0f, "fade-in 0.5").anchored(0.5f, 0.0f).hide()};
+constexpr ScriptPiece kWild18[] = {
+    piece("Zavod_Uvod_WILD.png", 3, 0.5f, 0.0f, "fade-in 0.5").anchored(0.5f, 0.0f).hide()};
 constexpr SpecialScripts kSpecials18{.wild = script(kWild18), .scatter = script(kScatter18), .bonus = script(kBonus18)};
 
 // Machine 19: the bonus symbol's own picture comes back after 5 s.
@@ -350,13 +368,20 @@ constexpr ScriptPiece kScatter20[] = {
 };
 constexpr ScriptPiece kBonus20[] = {
     piece("Doruz_symbol_bonus_zoloto.png", 3, 0.5f, 0.8f, "fade-in 2").scaled(1.3f),
-    piece("Doruz_symbol_luch_1.png", 5, 0.29f, 0.3f, "fade-in 0.5 with turn 4 with forever (fade-in 0.5, fade-out 0.8)").scaled(1.5f),
-    piece("Doruz_symbol_luch_1.png", 5, 0.67f, 0.5f, "fade-in 0.5 with turn 1 with forever (fade-out 0.8, fade-in 0.7)").scaled(1.5f),
-    piece("Doruz_symbol_luch_1.png", 5, 0.52f, 0.69f, "fade-in 0.5 with turn 2 with forever (fade-in 0.6, fade-out 0.4)").scaled(1.5f),
-    piece("Doruz_symbol_luch_1.png", 5, 0.56f, 0.35f, "fade-in 0.5 with turn 3 with forever (fade-out 0.7, fade-in 0.6)").scaled(1.5f),
+    piece("Doruz_symbol_luch_1.png", 5, 0.29f, 0.3f, "fade-in 0.5 with turn 4 with forever (fade-in 0.5, fade-out 0.8)")
+        .scaled(1.5f),
+    piece("Doruz_symbol_luch_1.png", 5, 0.67f, 0.5f, "fade-in 0.5 with turn 1 with forever (fade-out 0.8, fade-in 0.7)")
+        .scaled(1.5f),
+    piece("Doruz_symbol_luch_1.png", 5, 0.52f, 0.69f,
+          "fade-in 0.5 with turn 2 with forever (fade-in 0.6, fade-out 0.4)")
+        .scaled(1.5f),
+    piece("Doruz_symbol_luch_1.png", 5, 0.56f, 0.35f,
+          "fade-in 0.5 with turn 3 with forever (fade-out 0.7, fade-in 0.6)")
+        .scaled(1.5f),
 };
 constexpr ScriptPiece kWild20[] = {
-    piece("Doruz_symbol_wild_joker.png", 2, 0.5f, 0.75f, "(0.75, fade-in 1) with (0.75, scale 1.25 0.75, scale 1 0.75)").hide(),
+    piece("Doruz_symbol_wild_joker.png", 2, 0.5f, 0.75f, "(0.75, fade-in 1) with (0.75, scale 1.25 0.75, scale 1 0.75)")
+        .hide(),
     piece("Doruz_wild_karta_2.png", 1, 0.5f, 0.5f, "fade-in 2"),
     piece("Doruz_wild_karta_3.png", 1, 0.5f, 0.5f, "fade-in 2"),
 };
@@ -377,8 +402,10 @@ constexpr ScriptPiece kBonus21[] = {
 };
 constexpr ScriptPiece kWild21[] = {
     piece("Zuravo_wild.png", 3, 0.5f, 0.1f, "fade-in 1").anchored(0.5f, 0.0f).scaled(0.75f),
-    piece("Zuravo_wild_kloun_ulibka.png", 2, 0.45f, 0.65f, "fade-in 0.5, 0.5, fade-out 0.5, fade-in 0.5, 0.5, fade-out 0.5"),
-    piece("Zuravo_wild_shariki.png", 1, 0.5f, 0.25f, "(fade-in 1, move 0.5 0.75 2) with (2.3, fade-out 0.5)").scaled(1.3f),
+    piece("Zuravo_wild_kloun_ulibka.png", 2, 0.45f, 0.65f,
+          "fade-in 0.5, 0.5, fade-out 0.5, fade-in 0.5, 0.5, fade-out 0.5"),
+    piece("Zuravo_wild_shariki.png", 1, 0.5f, 0.25f, "(fade-in 1, move 0.5 0.75 2) with (2.3, fade-out 0.5)")
+        .scaled(1.3f),
 };
 constexpr SpecialScripts kSpecials21{.wild = script(kWild21), .scatter = script(kScatter21), .bonus = script(kBonus21)};
 
@@ -419,11 +446,21 @@ constexpr ScriptPiece kScatter23[] = {
 constexpr ScriptPiece kBonus23[] = {
     piece("zezaza_bonus_symbol_fon.png", 0, 0.5f, 0.5f),
     piece("zezaza_bonus_symbol_zezaza.png", 1, 0.96f, 0.24f, "scale 1 1").anchored(1.0f, 0.2f).scaled(0.88f),
-    piece("zezaza_bonus_b.png", 2, 0.1f, -0.05f, "(fade-in 0.5, 0, scale 1.2 0.2, scale 1 0.3) with fade-in 3").anchored(0.5f, 0.0f).hide(),
-    piece("zezaza_bonus_o.png", 2, 0.32f, -0.05f, "(fade-in 0.5, 0.2, scale 1.2 0.2, scale 1 0.3) with fade-in 3").anchored(0.5f, 0.0f).hide(),
-    piece("zezaza_bonus_n.png", 2, 0.52f, -0.05f, "(fade-in 0.5, 0.4, scale 1.2 0.2, scale 1 0.2) with fade-in 3").anchored(0.5f, 0.0f).hide(),
-    piece("zezaza_bonus_u.png", 2, 0.72f, -0.05f, "(fade-in 0.5, 0.6, scale 1.2 0.2, scale 1 0.3) with fade-in 3").anchored(0.5f, 0.0f).hide(),
-    piece("zezaza_bonus_s.png", 2, 0.9f, -0.05f, "(fade-in 0.5, 0.8, scale 1.2 0.2, scale 1 0.2) with fade-in 3").anchored(0.5f, 0.0f).hide(),
+    piece("zezaza_bonus_b.png", 2, 0.1f, -0.05f, "(fade-in 0.5, 0, scale 1.2 0.2, scale 1 0.3) with fade-in 3")
+        .anchored(0.5f, 0.0f)
+        .hide(),
+    piece("zezaza_bonus_o.png", 2, 0.32f, -0.05f, "(fade-in 0.5, 0.2, scale 1.2 0.2, scale 1 0.3) with fade-in 3")
+        .anchored(0.5f, 0.0f)
+        .hide(),
+    piece("zezaza_bonus_n.png", 2, 0.52f, -0.05f, "(fade-in 0.5, 0.4, scale 1.2 0.2, scale 1 0.2) with fade-in 3")
+        .anchored(0.5f, 0.0f)
+        .hide(),
+    piece("zezaza_bonus_u.png", 2, 0.72f, -0.05f, "(fade-in 0.5, 0.6, scale 1.2 0.2, scale 1 0.3) with fade-in 3")
+        .anchored(0.5f, 0.0f)
+        .hide(),
+    piece("zezaza_bonus_s.png", 2, 0.9f, -0.05f, "(fade-in 0.5, 0.8, scale 1.2 0.2, scale 1 0.2) with fade-in 3")
+        .anchored(0.5f, 0.0f)
+        .hide(),
 };
 constexpr ScriptPiece kWild23[] = {
     piece("zezaza_wild_water_1.png", 1, 0.5f, 0.5f, "forever (fade-in 1.2, fade-out 1.2)").hide(),
@@ -436,9 +473,19 @@ constexpr SpecialScripts kSpecials23{.wild = script(kWild23), .scatter = script(
 constexpr ScriptPiece kScatter24[] = {
     piece("rizad_scatter.png", 2, 0.5f, 0.2f, "fade-in 0.1, scale 1.25 1").scaled(0.5f),
     piece("rizad_symbol_vetryanaya-melnica.png", 1, 0.5f, 0.49f).shifted(0.5f, 0.0f).anchored(0.5f, 0.49f),
-    piece("rizad_scatter_koleso_1.png", 1, 0.54f, 0.7f, "forever (show, 0.25, hide, 0.5)").shifted(0.5f, 0.0f).scaled(1.04f).anchored(0.5f, 0.49f).hide(),
-    piece("rizad_scatter_koleso_2.png", 1, 0.54f, 0.7f, "forever (0.25, show, 0.25, hide, 0.25)").shifted(0.5f, 0.0f).scaled(1.04f).hide(),
-    piece("rizad_scatter_koleso_3.png", 1, 0.54f, 0.7f, "forever (0.5, show, 0.25, hide)").shifted(0.5f, 0.0f).scaled(1.04f).hide(),
+    piece("rizad_scatter_koleso_1.png", 1, 0.54f, 0.7f, "forever (show, 0.25, hide, 0.5)")
+        .shifted(0.5f, 0.0f)
+        .scaled(1.04f)
+        .anchored(0.5f, 0.49f)
+        .hide(),
+    piece("rizad_scatter_koleso_2.png", 1, 0.54f, 0.7f, "forever (0.25, show, 0.25, hide, 0.25)")
+        .shifted(0.5f, 0.0f)
+        .scaled(1.04f)
+        .hide(),
+    piece("rizad_scatter_koleso_3.png", 1, 0.54f, 0.7f, "forever (0.5, show, 0.25, hide)")
+        .shifted(0.5f, 0.0f)
+        .scaled(1.04f)
+        .hide(),
 };
 constexpr ScriptPiece kBonus24[] = {
     piece("rizad_bonus.png", 2, 0.5f, 0.2f, "fade-in 0.1, scale 0.7 1, 4, fade-out 0.1, 0.3").scaled(0.5f),
@@ -463,14 +510,16 @@ constexpr SpecialScripts kSpecials24{.wild = script(kWild24), .scatter = script(
 // Machine 25
 constexpr ScriptPiece kScatter25[] = {
     piece("Zeru_Scatter_Koshka.png", 3, 0.5f, 0.5f),
-    piece("Zeru_Scatter_mishka.png", 4, 0.837f, 0.645f, "forever (eased rotate -9 0.5, eased rotate 9 0.5)").anchored(0.5f, 0.97f),
+    piece("Zeru_Scatter_mishka.png", 4, 0.837f, 0.645f, "forever (eased rotate -9 0.5, eased rotate 9 0.5)")
+        .anchored(0.5f, 0.97f),
     piece("Zeru_Scatter_Scatter.png", 5, 0.5f, 0.1f, "fade-in 1").anchored(0.5f, 0.0f).scaled(0.75f),
     piece("Zeru_Scatter_Glaza_ulibka_koshki.png", 2, 0.57f, 0.7f, "fade-in 0.5"),
     piece("Zeru_Scatter_Zvezdochki.png", 4, 0.5f, 0.2f, "scale 0.85 2, fade-out 1").scaled(0.75f),
 };
 constexpr ScriptPiece kBonus25[] = {
     piece("Zeru_Wild_Glaza_shenki_1.png", 3, 0.39f, 0.74f,
-          "fade-in 0.05, 0.25, fade-out 0.05, 0.25, 1.5, fade-in 0.05, 0.25, fade-out 0.05, 0.25").hide(),
+          "fade-in 0.05, 0.25, fade-out 0.05, 0.25, 1.5, fade-in 0.05, 0.25, fade-out 0.05, 0.25")
+        .hide(),
     piece("Zeru_Wild_Glaza_shenki_2.png", 3, 0.62f, 0.54f, "1, fade-in 0.1, 0.5, fade-out 0.1, 0.5").hide(),
     piece("hound.png", 2, 0.5f, 0.68f, "fade-in 0.5"),
     piece("Zeru_Wild_Bonus.png", 1, 0.5f, 0.18f, "scale 1 2, fade-out 1").scaled(0.8f),
@@ -490,11 +539,16 @@ constexpr ScriptPiece kScatter26[] = {
 };
 constexpr ScriptPiece kBonus26[] = {
     piece("Rozereza_bonus_2.png", 1, 0.5f, 0.65f, "fade-in 1").anchored(0.5f, 0.0f).scaled(0.7f),
-    piece("Rozereza_symbol_04_oblako.png", 0, 0.25f, 0.55f, "fade-in 1, 1, fade-out 1").anchored(0.5f, 0.0f).scaled(0.75f),
+    piece("Rozereza_symbol_04_oblako.png", 0, 0.25f, 0.55f, "fade-in 1, 1, fade-out 1")
+        .anchored(0.5f, 0.0f)
+        .scaled(0.75f),
 };
 constexpr ScriptPiece kWild26[] = {
     piece("Rozereza_wild2.png", 2, 0.5f, 0.8f, "move 0.5 0.15 0.75 with (0.3, fade-in 0.7)").scaled(0.75f).hide(),
-    piece("Rozereza_symbol_glaz.png", 2, 0.52f, 0.63f, "1.5, fade-in 0.1, 0.5, fade-out 0.1").shifted(0.0f, 0.5f).anchored(0.5f, 0.0f).hide(),
+    piece("Rozereza_symbol_glaz.png", 2, 0.52f, 0.63f, "1.5, fade-in 0.1, 0.5, fade-out 0.1")
+        .shifted(0.0f, 0.5f)
+        .anchored(0.5f, 0.0f)
+        .hide(),
     piece("Rozereza_symbol_blesk_blyashka.png", 1, 0.55f, 0.25f, "fade-in 0.5 with turn 1").scaled(1.5f),
 };
 constexpr SpecialScripts kSpecials26{
@@ -512,11 +566,21 @@ constexpr ScriptPiece kScatter27[] = {
 };
 constexpr ScriptPiece kBonus27[] = {
     piece("nile_bonus_queen.png", 1, 0.28f, 0.23f, "show, scale 1 1").anchored(0.3f, 0.2f).scaled(0.9f).hide(),
-    piece("nile_bonus_b.png", 2, 0.1f, -0.05f, "fade-in 0.5, 0, scale 1.2 0.2, scale 1 0.3").anchored(0.5f, 0.0f).hide(),
-    piece("nile_bonus_o.png", 2, 0.32f, -0.05f, "fade-in 0.5, 0.2, scale 1.2 0.2, scale 1 0.3").anchored(0.5f, 0.0f).hide(),
-    piece("nile_bonus_n.png", 2, 0.52f, -0.05f, "fade-in 0.5, 0.4, scale 1.2 0.2, scale 1 0.2").anchored(0.5f, 0.0f).hide(),
-    piece("nile_bonus_u.png", 2, 0.72f, -0.05f, "fade-in 0.5, 0.6, scale 1.2 0.2, scale 1 0.3").anchored(0.5f, 0.0f).hide(),
-    piece("nile_bonus_s.png", 2, 0.9f, -0.05f, "fade-in 0.5, 0.8, scale 1.2 0.2, scale 1 0.2").anchored(0.5f, 0.0f).hide(),
+    piece("nile_bonus_b.png", 2, 0.1f, -0.05f, "fade-in 0.5, 0, scale 1.2 0.2, scale 1 0.3")
+        .anchored(0.5f, 0.0f)
+        .hide(),
+    piece("nile_bonus_o.png", 2, 0.32f, -0.05f, "fade-in 0.5, 0.2, scale 1.2 0.2, scale 1 0.3")
+        .anchored(0.5f, 0.0f)
+        .hide(),
+    piece("nile_bonus_n.png", 2, 0.52f, -0.05f, "fade-in 0.5, 0.4, scale 1.2 0.2, scale 1 0.2")
+        .anchored(0.5f, 0.0f)
+        .hide(),
+    piece("nile_bonus_u.png", 2, 0.72f, -0.05f, "fade-in 0.5, 0.6, scale 1.2 0.2, scale 1 0.3")
+        .anchored(0.5f, 0.0f)
+        .hide(),
+    piece("nile_bonus_s.png", 2, 0.9f, -0.05f, "fade-in 0.5, 0.8, scale 1.2 0.2, scale 1 0.2")
+        .anchored(0.5f, 0.0f)
+        .hide(),
 };
 constexpr ScriptPiece kWild27[] = {
     piece("nile_wild.png", 3, 0.48f, 0.0f, "move 0.48 0.2 0.75 with (0.3, fade-in 0.7)").hide(),
@@ -543,7 +607,9 @@ constexpr ScriptPiece kBonus28[] = {
 };
 constexpr ScriptPiece kWild28[] = {
     piece("Frukt_Simvol_wild.png", 2, 0.5f, 0.2f, "fade-in 0.1, scale 1.1 1"),
-    piece("Frukt_Simvol_Wind_glaz.png", 2, 0.52f, 0.51f, "1.5, repeat 3 (fade-in 0.1, 0.5, fade-out 0.1, 1)").anchored(0.5f, 0.0f).hide(),
+    piece("Frukt_Simvol_Wind_glaz.png", 2, 0.52f, 0.51f, "1.5, repeat 3 (fade-in 0.1, 0.5, fade-out 0.1, 1)")
+        .anchored(0.5f, 0.0f)
+        .hide(),
 };
 constexpr SpecialScripts kSpecials28{
     .wild = script(kWild28),
@@ -555,8 +621,10 @@ constexpr SpecialScripts kSpecials28{
 constexpr ScriptPiece kScatter29[] = {
     piece("Ravarezo_bridge_state_2.png", 4, 0.0f, 0.0f, "fade-in 0.9").anchored(0.0f, 0.0f).hide(),
 };
-constexpr ScriptPiece kBonus29[] = {piece("Ravarezo_king_state_2.png", 4, 0.0f, 0.0f, "fade-in 1").anchored(0.0f, 0.0f).hide()};
-constexpr ScriptPiece kWild29[] = {piece("Ravarezo_joker_state_2.png", 4, 0.0f, 0.0f, "fade-in 1").anchored(0.0f, 0.0f).hide()};
+constexpr ScriptPiece kBonus29[] = {
+    piece("Ravarezo_king_state_2.png", 4, 0.0f, 0.0f, "fade-in 1").anchored(0.0f, 0.0f).hide()};
+constexpr ScriptPiece kWild29[] = {
+    piece("Ravarezo_joker_state_2.png", 4, 0.0f, 0.0f, "fade-in 1").anchored(0.0f, 0.0f).hide()};
 constexpr SpecialScripts kSpecials29{
     .wild = script(kWild29),
     .scatter = script(kScatter29, "(0.2, fade-out 0.7) with (1, show)"),
@@ -566,7 +634,8 @@ constexpr SpecialScripts kSpecials29{
 // Machine 30
 constexpr ScriptPiece kScatter30[] = {piece("Vurovade_scatter.png", 1, 0.55f, 0.22f, "fade-in 1").hide()};
 constexpr ScriptPiece kBonus30[] = {piece("Vurovade_bonus.png", 1, 0.5f, 0.2f, "fade-in 1").hide()};
-constexpr ScriptPiece kWild30[] = {piece("Vurovade_wild.png", 1, 0.5f, 0.8f, "fade-in 1 with scale 1 1").scaled(0.5f).hide()};
+constexpr ScriptPiece kWild30[] = {
+    piece("Vurovade_wild.png", 1, 0.5f, 0.8f, "fade-in 1 with scale 1 1").scaled(0.5f).hide()};
 constexpr SpecialScripts kSpecials30{
     .wild = script(kWild30, "play vazorarav_symbol_amazonka"),
     .scatter = script(kScatter30, "play vazorarav_symbol_pantera"),
@@ -595,14 +664,16 @@ constexpr std::array<MachineRow, kMachineCount> kMachines = {{
     {.name = "davar_irezov",
      .bonusMelody = "bonus_melody_2.wav",
      .curtain = kInnerColumnsOnly,
-     .specialScripts = &kSpecials1, .bonusGameClass = "DavarIrezovBonus",
+     .specialScripts = &kSpecials1,
+     .bonusGameClass = "DavarIrezovBonus",
      .buildsBonusSceneAtInit = true},
     {.name = "dedivi_dave",
      .group = kWildDoubleGroup,
      .bonusMelody = "dedivi_dave_symbol_bonus_melody.wav",
      .curtain = kInnerColumnsOnly,
      .highlightScripts = &kMachine2,
-     .specialScripts = &kSpecials2, .bonusGameClass = "ZarereDodaBonus"},
+     .specialScripts = &kSpecials2,
+     .bonusGameClass = "ZarereDodaBonus"},
     {.name = "Vodara",
      .group = kShipGroup,
      .bonusMelody = "Vodara_symbol_bonus_melody.wav",
@@ -610,41 +681,63 @@ constexpr std::array<MachineRow, kMachineCount> kMachines = {{
      .highlightScripts = &kMachine3,
      .scatterFirstReel = "Vodara_korabl_1.png",
      .scatterLastReel = "Vodara_korabl_3.png",
-     .specialScripts = &kSpecials3, .bonusGameClass = "VodaraBonus"},
+     .specialScripts = &kSpecials3,
+     .bonusGameClass = "VodaraBonus"},
     {.name = "Razodive_dazide",
      .bonusMelody = "bonus_melody_1.wav",
      .curtain = kInnerColumnsOnly,
      .highlightScripts = &kMachine4,
-     .specialScripts = &kSpecials4, .bonusGameClass = "ZarOdozavudBonus"},
+     .specialScripts = &kSpecials4,
+     .bonusGameClass = "ZarOdozavudBonus"},
     {.name = "Dudu_Ze_Di",
      .group = kScatterPayGroup,
      .bonusMelody = "Dudu_Ze_Di_symbol_bonus_melody.wav",
      .curtain = {.e0 = 6.0, .e5 = -4.0},
-     .specialScripts = &kSpecials5, .bonusGameClass = "VozuZaReBonus"},
+     .specialScripts = &kSpecials5,
+     .bonusGameClass = "VozuZaReBonus"},
     {.name = "Vorozava",
      .bonusMelody = "bonus_melody_3.wav",
      .curtain = {.c = -3.0, .e0 = -4.0, .e5 = 1.0},
-     .specialScripts = &kSpecials6, .bonusGameClass = "ZizevaziBonus"},
+     .specialScripts = &kSpecials6,
+     .bonusGameClass = "ZizevaziBonus"},
     {.name = "Duzevo_rivov",
      .group = kFreeSpinTripleGroup,
      .bonusMelody = "Duzevo_rivov_symbol_bonus_melody.wav",
      .highlightScripts = &kMachine7,
-     .specialScripts = &kSpecials7, .bonusGameClass = "ZererevBonus"},
-    {.name = "varov_uriv", .bonusMelody = "varov_uriv_symbol_bonus_melody.wav", .specialScripts = &kSpecials8, .bonusGameClass = "DizurUvadBonus"},
+     .specialScripts = &kSpecials7,
+     .bonusGameClass = "ZererevBonus"},
+    {.name = "varov_uriv",
+     .bonusMelody = "varov_uriv_symbol_bonus_melody.wav",
+     .specialScripts = &kSpecials8,
+     .bonusGameClass = "DizurUvadBonus"},
     {.name = "Vozu_divo",
      .group = kFreeSpinTripleGroup,
      .bonusMelody = "Vozu_divo_symbol_bonus_melody.wav",
      .highlightScripts = &kMachine9,
-     .specialScripts = &kSpecials9, .bonusGameClass = "RadoReduBonus"},
-    {.name = "daza_vezad", .bonusMelody = "bonus_melody_1.wav", .specialScripts = &kSpecials10, .bonusGameClass = "ZureRezozBonus"},
-    {.name = "Vareze", .bonusMelody = "bonus_melody_3.wav", .specialScripts = &kSpecials11, .bonusGameClass = "VarezeBonus"},
+     .specialScripts = &kSpecials9,
+     .bonusGameClass = "RadoReduBonus"},
+    {.name = "daza_vezad",
+     .bonusMelody = "bonus_melody_1.wav",
+     .specialScripts = &kSpecials10,
+     .bonusGameClass = "ZureRezozBonus"},
+    {.name = "Vareze",
+     .bonusMelody = "bonus_melody_3.wav",
+     .specialScripts = &kSpecials11,
+     .bonusGameClass = "VarezeBonus"},
     {.name = "Zir_Izuva_dedu",
      .group = kFreeSpinTripleGroup,
      .bonusMelody = "bonus_melody_2.wav",
-     .specialScripts = &kSpecials12, .bonusGameClass = "ZuzIdaruZoreBonus"},
+     .specialScripts = &kSpecials12,
+     .bonusGameClass = "ZuzIdaruZoreBonus"},
     {.name = "dozodidora", .bonusMelody = "dozodidora_symbol_bonus_melody.mp3", .bonusGameClass = "DozodIdoraBonus"},
-    {.name = "zovureder", .bonusMelody = "zovureder_symbol_bonus_melody.mp3", .specialScripts = &kSpecials14, .bonusGameClass = "ZovurEderBonus"},
-    {.name = "Zozi", .bonusMelody = "Zoza_symbol_bonus_melody.mp3", .specialScripts = &kSpecials15, .bonusGameClass = "ZozaBonus"},
+    {.name = "zovureder",
+     .bonusMelody = "zovureder_symbol_bonus_melody.mp3",
+     .specialScripts = &kSpecials14,
+     .bonusGameClass = "ZovurEderBonus"},
+    {.name = "Zozi",
+     .bonusMelody = "Zoza_symbol_bonus_melody.mp3",
+     .specialScripts = &kSpecials15,
+     .bonusGameClass = "ZozaBonus"},
     {.name = "Vodozize", .bonusGameClass = "VodozizeBonus"},
     {.name = "Radir", .bonusGameClass = "RadirBonus"},
     {.name = "Zavod_Uvod", .specialScripts = &kSpecials18, .bonusGameClass = "VudizEvidBonus"},

@@ -50,7 +50,8 @@ std::string scatterText(SpecialLayout layout, const std::vector<int>& scatterSpi
                    "are multiplied by\n3.Free games can be won\nagain during the feature.\nFree games are played "
                    "at\ntrigger bet and lines";
         case SpecialLayout::ScatterPays:
-        case SpecialLayout::Plain: return "Three or more SCATTER\nsymbols anywhere\nactivate free spins.";
+        case SpecialLayout::Plain:
+            return "Three or more SCATTER\nsymbols anywhere\nactivate free spins.";
     }
     return {};
 }
@@ -109,16 +110,26 @@ AccentColour accentColour(int nameMachine) {
         case 10:
         case 12:
         case 13:
-        case 14: return kWhite;
-        case 3: return {160, 252, 252};
-        case 4: return {255, 250, 0};
-        case 5: return {253, 230, 104};
-        case 6: return {230, 174, 2};
-        case 11: return {251, 213, 96};
-        case 15: return {232, 184, 67};
-        case 16: return {252, 226, 146};
-        case 17: return {236, 228, 145};
-        default: return kYellow;
+        case 14:
+            return kWhite;
+        case 3:
+            return {160, 252, 252};
+        case 4:
+            return {255, 250, 0};
+        case 5:
+            return {253, 230, 104};
+        case 6:
+            return {230, 174, 2};
+        case 11:
+            return {251, 213, 96};
+        case 15:
+            return {232, 184, 67};
+        case 16:
+            return {252, 226, 146};
+        case 17:
+            return {236, 228, 145};
+        default:
+            return kYellow;
     }
 }
 

@@ -49,25 +49,20 @@ public:
     }
 
 private:
-    std::optional<ScriptStep> sequence() {
-        ScriptStep steps;
-        steps.kind = Kind::Sequence;
-        do {
-            std::optional<ScriptStep> side = sideBySide();
-            if (!side) return std::nullopt;
-            steps.children.push_back(std::move(*side));
-        } while (take(","));
-        return steps.children.size() == 1 ? std::move(steps.children.front()) : steps;
-    }
+    std::optional<ScriptStep> sequence() { return joined(Kind::Sequence, ",", &StepReader::sideBySide); }
 
-    std::optional<ScriptStep> sideBySide() {
+    std::optional<ScriptStep> sideBySide() { return joined(Kind::Spawn, "with", &StepReader::item); }
+
+    // Parts read by `part` with `separator` between them; one part alone stands for itself.
+    std::optional<ScriptStep> joined(Kind kind, std::string_view separator,
+                                     std::optional<ScriptStep> (StepReader::*part)()) {
         ScriptStep steps;
-        steps.kind = Kind::Spawn;
+        steps.kind = kind;
         do {
-            std::optional<ScriptStep> one = item();
+            std::optional<ScriptStep> one = (this->*part)();
             if (!one) return std::nullopt;
             steps.children.push_back(std::move(*one));
-        } while (take("with"));
+        } while (take(separator));
         return steps.children.size() == 1 ? std::move(steps.children.front()) : steps;
     }
 
@@ -210,9 +205,12 @@ const SpecialScript& specialScript(int machine, SpecialSymbol symbol) {
     const MachineRow* row = machineRow(machine);
     if (!row || !row->specialScripts) return kNoScript;
     switch (symbol) {
-        case SpecialSymbol::Wild: return row->specialScripts->wild;
-        case SpecialSymbol::Scatter: return row->specialScripts->scatter;
-        case SpecialSymbol::Bonus: return row->specialScripts->bonus;
+        case SpecialSymbol::Wild:
+            return row->specialScripts->wild;
+        case SpecialSymbol::Scatter:
+            return row->specialScripts->scatter;
+        case SpecialSymbol::Bonus:
+            return row->specialScripts->bonus;
     }
     return kNoScript;
 }
@@ -227,8 +225,10 @@ bool runsForever(const ScriptStep& step) {
         case Kind::Forever:
         case Kind::Turn:
         case Kind::PlayForever:
-        case Kind::PlayByReel: return true;
-        default: break;
+        case Kind::PlayByReel:
+            return true;
+        default:
+            break;
     }
     for (const ScriptStep& child : step.children) {
         if (runsForever(child)) return true;

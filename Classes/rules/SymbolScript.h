@@ -51,11 +51,31 @@ struct ScriptPiece {
     // Left out of a looping highlight.
     bool onceOnly = false;
 
-    constexpr ScriptPiece hide() const { ScriptPiece p = *this; p.hidden = true; return p; }
-    constexpr ScriptPiece invisible() const { ScriptPiece p = *this; p.unseen = true; return p; }
-    constexpr ScriptPiece once() const { ScriptPiece p = *this; p.onceOnly = true; return p; }
-    constexpr ScriptPiece scaled(float s) const { ScriptPiece p = *this; p.scale = s; return p; }
-    constexpr ScriptPiece turned(float degrees) const { ScriptPiece p = *this; p.rotation = degrees; return p; }
+    constexpr ScriptPiece hide() const {
+        ScriptPiece p = *this;
+        p.hidden = true;
+        return p;
+    }
+    constexpr ScriptPiece invisible() const {
+        ScriptPiece p = *this;
+        p.unseen = true;
+        return p;
+    }
+    constexpr ScriptPiece once() const {
+        ScriptPiece p = *this;
+        p.onceOnly = true;
+        return p;
+    }
+    constexpr ScriptPiece scaled(float s) const {
+        ScriptPiece p = *this;
+        p.scale = s;
+        return p;
+    }
+    constexpr ScriptPiece turned(float degrees) const {
+        ScriptPiece p = *this;
+        p.rotation = degrees;
+        return p;
+    }
     constexpr ScriptPiece anchored(float x, float y) const {
         ScriptPiece p = *this;
         p.anchorX = x;
@@ -68,7 +88,11 @@ struct ScriptPiece {
         p.dy = y;
         return p;
     }
-    constexpr ScriptPiece looping(const char* text) const { ScriptPiece p = *this; p.loopSteps = text; return p; }
+    constexpr ScriptPiece looping(const char* text) const {
+        ScriptPiece p = *this;
+        p.loopSteps = text;
+        return p;
+    }
 };
 
 constexpr ScriptPiece piece(const char* frame, int z, float fx, float fy, const char* steps = "") {
@@ -119,8 +143,28 @@ const SpecialScript& specialScript(int machine, SpecialSymbol symbol);
 
 struct ScriptStep {
     enum class Kind {
-        Delay, FadeIn, FadeOut, Show, Hide, ScaleTo, MoveTo, RotateTo, RotateBy, Turn, Eased, Sequence, Spawn,
-        Forever, Repeat, Play, PlayForever, PlayByReel, Visible, Invisible, Rest, Bubbles,
+        Delay,
+        FadeIn,
+        FadeOut,
+        Show,
+        Hide,
+        ScaleTo,
+        MoveTo,
+        RotateTo,
+        RotateBy,
+        Turn,
+        Eased,
+        Sequence,
+        Spawn,
+        Forever,
+        Repeat,
+        Play,
+        PlayForever,
+        PlayByReel,
+        Visible,
+        Invisible,
+        Rest,
+        Bubbles,
     };
     Kind kind = Kind::Delay;
     // Seconds; for Turn the time of one turn.

@@ -127,8 +127,9 @@ TEST_F(PayTableFlow, ThePayPageListsEveryRunAndPayOfTheConfiguration) {
         for (int f = config.regularCount; f >= 1; --f) {
             addRunRows(expected, config.minRun[static_cast<size_t>(f - 1)], config.pays[static_cast<size_t>(f - 1)]);
         }
-        expected.push_back("All symbol pay\n left to right and\n right to left on\n active lines,\n except scatter\n & "
-                           "bonus \n symbol.");
+        expected.push_back(
+            "All symbol pay\n left to right and\n right to left on\n active lines,\n except scatter\n & "
+            "bonus \n symbol.");
         EXPECT_EQ(shownTexts(), expected);
         tap(node_names::kPayTableBack);
     }
@@ -150,8 +151,9 @@ TEST_F(PayTableFlow, TheSpecialSymbolsPageShowsTheFreeSpinsScatterPaysAndWildPay
         expected.push_back(std::to_string(n));
         expected.push_back(std::to_string(coins));
     }
-    expected.push_back("SUBSTITUTES for all symbols\nexcept Scatter.Doubles\nwhen substituting. If one or\nmore of "
-                       "these symbols\nappears as a substitute\nsymbol in a win combination,\nthe win will be DOUBLED");
+    expected.push_back(
+        "SUBSTITUTES for all symbols\nexcept Scatter.Doubles\nwhen substituting. If one or\nmore of "
+        "these symbols\nappears as a substitute\nsymbol in a win combination,\nthe win will be DOUBLED");
     const size_t wild = static_cast<size_t>(config.regularCount);
     addRunRows(expected, config.minRun[wild], config.pays[wild]);
     EXPECT_EQ(pageTexts(2), expected);
@@ -161,8 +163,8 @@ TEST_F(PayTableFlow, MachineThreeNamesItsFreeSpinsAndTheBonusPageFollowsTheMachi
     openTable(3);
     const std::vector<std::string> special = pageTexts(2);
     ASSERT_GE(special.size(), 3u);
-    EXPECT_EQ(special[1], "Three SCATTER\nsymbols anywhere\nactivate " + std::to_string(parsed().scatterSpins[0]) +
-                              " free spins.");
+    EXPECT_EQ(special[1],
+              "Three SCATTER\nsymbols anywhere\nactivate " + std::to_string(parsed().scatterSpins[0]) + " free spins.");
     EXPECT_EQ(special[2].rfind("WILD substitutes", 0), 0u) << "no free-spin rows";
     const std::vector<std::string> bonus = pageTexts(4);
     ASSERT_GE(bonus.size(), 2u);

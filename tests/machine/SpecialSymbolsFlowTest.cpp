@@ -17,15 +17,17 @@ namespace {
 constexpr int kCodes[] = {kWildCode, kScatterCode, kBonusCode};
 
 SpecialSymbol symbolOf(int code) {
-    return code == kWildCode ? SpecialSymbol::Wild : code == kScatterCode ? SpecialSymbol::Scatter : SpecialSymbol::Bonus;
+    return code == kWildCode      ? SpecialSymbol::Wild
+           : code == kScatterCode ? SpecialSymbol::Scatter
+                                  : SpecialSymbol::Bonus;
 }
 
 // The special symbols' highlights on reel cells of opened machines, stepped on the engine clock.
 class SpecialSymbolsFlow : public PackageGameTest {
 protected:
     SymbolSlots* cell(int machine, int code) {
-        auto frames = std::make_shared<const gx::Value>(
-            loader->getSettingsDictionary().at(std::to_string(machine)).at("symbol"));
+        auto frames =
+            std::make_shared<const gx::Value>(loader->getSettingsDictionary().at(std::to_string(machine)).at("symbol"));
         SymbolSlots* symbol = SymbolSlots::create(code, frames, machine);
         scene->addChild(symbol, -8);
         return symbol;
@@ -105,16 +107,11 @@ TEST_F(SpecialSymbolsFlow, WhatALoopingHighlightLeavesOut) {
         std::vector<std::string> pieces;
     };
     const Case cases[] = {
-        {13, kScatterCode, false, {}},
-        {16, kWildCode, false, {}},
-        {5, kBonusCode, true, {}},
-        {12, kScatterCode, true, {}},
-        {14, kWildCode, true, {}},
-        {7, kBonusCode, true, {}},
-        {2, kScatterCode, true, {}},
-        {3, kBonusCode, true, {"Zivarizo_globus_krestik.png"}},
-        {7, kWildCode, true, {}},
-        {9, kWildCode, true, {"Zorod_Ovor_symbol_devucka_glaza.png"}},
+        {13, kScatterCode, false, {}}, {16, kWildCode, false, {}},
+        {5, kBonusCode, true, {}},     {12, kScatterCode, true, {}},
+        {14, kWildCode, true, {}},     {7, kBonusCode, true, {}},
+        {2, kScatterCode, true, {}},   {3, kBonusCode, true, {"Zivarizo_globus_krestik.png"}},
+        {7, kWildCode, true, {}},      {9, kWildCode, true, {"Zorod_Ovor_symbol_devucka_glaza.png"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "machine " << c.machine << " code " << c.code);

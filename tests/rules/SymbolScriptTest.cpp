@@ -16,24 +16,38 @@ using Kind = ScriptStep::Kind;
 // The step tree as one line: kinds by letter, numbers and names in brackets.
 std::string shape(const ScriptStep& step) {
     switch (step.kind) {
-        case Kind::Delay: return std::to_string(static_cast<int>(step.duration * 100));
-        case Kind::FadeIn: return "in";
-        case Kind::FadeOut: return "out";
-        case Kind::MoveTo: return "move";
-        case Kind::Turn: return "turn";
-        case Kind::Play: return "play[" + step.names.front() + "]";
-        case Kind::Visible: return "visible[" + std::to_string(step.count) + "]";
-        default: break;
+        case Kind::Delay:
+            return std::to_string(static_cast<int>(step.duration * 100));
+        case Kind::FadeIn:
+            return "in";
+        case Kind::FadeOut:
+            return "out";
+        case Kind::MoveTo:
+            return "move";
+        case Kind::Turn:
+            return "turn";
+        case Kind::Play:
+            return "play[" + step.names.front() + "]";
+        case Kind::Visible:
+            return "visible[" + std::to_string(step.count) + "]";
+        default:
+            break;
     }
     std::string inner;
     for (const ScriptStep& child : step.children) inner += (inner.empty() ? "" : " ") + shape(child);
     switch (step.kind) {
-        case Kind::Sequence: return "seq(" + inner + ")";
-        case Kind::Spawn: return "with(" + inner + ")";
-        case Kind::Forever: return "forever(" + inner + ")";
-        case Kind::Repeat: return "repeat" + std::to_string(step.count) + "(" + inner + ")";
-        case Kind::Eased: return "eased(" + inner + ")";
-        default: return "?";
+        case Kind::Sequence:
+            return "seq(" + inner + ")";
+        case Kind::Spawn:
+            return "with(" + inner + ")";
+        case Kind::Forever:
+            return "forever(" + inner + ")";
+        case Kind::Repeat:
+            return "repeat" + std::to_string(step.count) + "(" + inner + ")";
+        case Kind::Eased:
+            return "eased(" + inner + ")";
+        default:
+            return "?";
     }
 }
 
@@ -50,7 +64,8 @@ TEST(SymbolScript, StepsReadAsSequencesOfSideBySideItems) {
         {"fade-in 0.5 with turn 4 with forever (fade-in 0.5, fade-out 0.8)", "with(in turn forever(seq(in out)))"},
         {"1.5, repeat 3 (fade-in 0.1, 0.5)", "seq(150 repeat3(seq(in 50)))"},
         {"forever (eased move 0.4 0.4 0.25, 1)", "forever(seq(eased(move) 100))"},
-        {"forever (play symbol_vodara_globus, visible 1, 1)", "forever(seq(play[symbol_vodara_globus] visible[1] 100))"},
+        {"forever (play symbol_vodara_globus, visible 1, 1)",
+         "forever(seq(play[symbol_vodara_globus] visible[1] 100))"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -103,8 +118,8 @@ TEST(SymbolScript, EveryScriptOfTheCatalogueReadsAndRunsItsEndlessStepsOnTheirOw
     for (int machine = 1; machine <= kMachineCount; ++machine) {
         for (SpecialSymbol symbol : {SpecialSymbol::Wild, SpecialSymbol::Scatter, SpecialSymbol::Bonus}) {
             const SpecialScript& script = specialScript(machine, symbol);
-            const std::string where = "machine " + std::to_string(machine) + " symbol " +
-                                      std::to_string(static_cast<int>(symbol));
+            const std::string where =
+                "machine " + std::to_string(machine) + " symbol " + std::to_string(static_cast<int>(symbol));
             check(script.cellSteps, where);
             check(script.cellLoopSteps, where);
             for (const ScriptPiece& piece : script.pieces) {
