@@ -47,7 +47,7 @@ public:
     // is not built: the opening goes back to the lobby.
     void initKorobka();
     // The second half of the build: the celebration layer, the generator opens on the machine, the line
-    // markers; then CloseOknoLoad and the machine's input on.
+    // markers, the pay table (hidden); then CloseOknoLoad and the machine's input on.
     void initElemKorobka();
     // The end of the build: the loading overlay closes, the texture cache is logged, the music starts.
     void CloseOknoLoad();

@@ -6,6 +6,7 @@
 #include "support/ReelsTest.h"
 #include "engine/Inspector.h"
 #include "engine/Menu.h"
+#include "engine/Sprite.h"
 #include "lobby/PlayerView.h"
 #include "machine/BtnLineManager.h"
 #include "machine/KorobkaLoad.h"
@@ -94,6 +95,53 @@ TEST_F(PayTableFlow, OpensAtThePayPageTurnsFourPagesAndGoesBackToPlay) {
     expectOnlyPage(0);
     EXPECT_FALSE(table()->prevPageItem->isEnabled());
     EXPECT_TRUE(table()->nextPageItem->isEnabled());
+}
+
+// On a 1024 x 768 window (c = 512, H = 768, scale 1): where the first symbol, its longest run, the first
+// paylines and the arrows stand.
+TEST_F(PayTableFlow, ThePiecesStandWhereTheLayoutPutsThem) {
+    openTable(4);
+    auto shown = [this](const std::string& frame) -> const gx::Node* {
+        for (const auto& node : table()->pageNodes[static_cast<size_t>(table()->currentPage)]) {
+            const auto* sprite = dynamic_cast<const gx::Sprite*>(node.get());
+            if (sprite && sprite->getDisplayFrameName() == frame) return sprite;
+        }
+        return nullptr;
+    };
+    const gx::Node* nine = shown("Razodive_dazide_symbol_9.png");
+    ASSERT_NE(nine, nullptr);
+    EXPECT_NEAR(nine->getPositionX(), 512 - 0.42f * 768, 0.01f);
+    EXPECT_NEAR(nine->getPositionY(), 0.76f * 768, 0.01f);
+    EXPECT_NEAR(shown("Razodive_dazide_symbol_4.png")->getPositionY(), 0.475f * 768, 0.01f);
+    const gx::Node* five = table()->pageNodes[0][3].get();  // frame, panel, icon, then its run of five
+    EXPECT_EQ(five->inspectText(), "5");
+    EXPECT_NEAR(five->getPositionX(), nine->getPositionX() - 0.045f * 768, 0.01f);
+    EXPECT_NEAR(five->getPositionY(), nine->getPositionY() - 0.108f * 768, 0.01f);
+    const gx::Node* arrow = table()->pageNodes[0][4].get();
+    EXPECT_NEAR(arrow->getPositionX(), five->boundingBox().getMidX() + five->boundingBox().size.width, 0.01f);
+    const gx::Node* value = table()->pageNodes[0][5].get();
+    EXPECT_NEAR(value->getPositionX(), arrow->getPositionX() + 1.5f * arrow->boundingBox().size.width, 0.01f);
+    EXPECT_EQ(value->getColor(), (gx::Color3B{255, 250, 0})) << "machine 4's accent";
+
+    tap(node_names::kPayTableNext);
+    const gx::Node* line1 = shown("PayTableLines_1.png");
+    const gx::Node* line7 = shown("PayTableLines_7.png");
+    ASSERT_NE(line1, nullptr);
+    ASSERT_NE(line7, nullptr);
+    EXPECT_NEAR(line1->getPositionX(), 512 + 0.095f * 768, 0.01f);
+    EXPECT_NEAR(line1->getPositionY(), 0.8f * 768, 0.01f);
+    EXPECT_NEAR(line7->getPositionX(), 512 + 0.19f * 768, 0.01f);
+    EXPECT_NEAR(line7->getPositionY(), 0.8f * 768, 0.01f);
+
+    const gx::Node* back = gx::Inspector::findByName(table(), node_names::kPayTableBack);
+    ASSERT_NE(back, nullptr);
+    const gx::MenuItem* left = table()->prevPageItem;
+    const gx::MenuItem* right = table()->nextPageItem;
+    EXPECT_LT(right->getScaleX(), 0.0f) << "the right arrow is the left one mirrored";
+    EXPECT_NEAR(back->getPositionY(), 0.22f * 768, 0.01f);
+    EXPECT_NEAR(left->getPositionY(), back->getPositionY(), 0.01f);
+    EXPECT_NEAR(left->getPositionX(), 512 - 0.5f * back->boundingBox().size.width - 0.05f * 1024, 0.01f);
+    EXPECT_NEAR(right->getPositionX() - 512, 512 - left->getPositionX(), 0.01f);
 }
 
 TEST_F(PayTableFlow, StaysShutDuringASpinAndWhileOpenTheReelsAndSpinButtonDoNothing) {
