@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include "lobby/MainMenuLayer.h"
+#include "lobby/MenuMoveAndBtnManager.h"
 #include "lobby/OknoManager.h"
 #include "machine/KorobkaLoad.h"
 #include "machine/PlayTableManager.h"
+#include "machine/DoubleManager.h"
 #include "machine/SlotsGame.h"
 #include "shell/HelloWorld.h"
 #include "shell/ParseManager.h"
@@ -37,12 +40,16 @@ PlayerView PlayerView::now() {
     if (table && table->isVisible()) view.screen = Screen::PayTable;
     const ParseManager* parse = sm->peekParse();
     const SlotsGame* slots = machine ? sm->returnSlots() : nullptr;
+    const DoubleManager* doubleUp = machine ? sm->returnDouble() : nullptr;
+    const MenuMoveAndBtnManager* carousel = lobby ? sm->returnMenu()->getCarousel() : nullptr;
     view.wait = playerWait({.opened = parse && parse->isGameOpen(),
                             .loading = sm->returnLoadLayer() != nullptr,
                             .window = view.windowOnTop != nullptr,
                             .lobby = lobby,
+                            .carouselMoves = !carousel || carousel->isMoving(),
                             .machine = machine,
                             .machineBuilt = slots != nullptr,
-                            .spinRuns = slots && slots->busy});
+                            .spinRuns = slots && slots->busy,
+                            .doubleUpTurns = doubleUp && doubleUp->open && !doubleUp->game().cardsOpen()});
     return view;
 }

@@ -21,6 +21,9 @@ inline constexpr const char* kDouble = "double";
 inline constexpr const char* kPayTableBack = "payTableBack";
 inline constexpr const char* kPayTablePrevious = "pagePrevious";
 inline constexpr const char* kPayTableNext = "pageNext";
+// The double-up game's take button and its four cards, 1 to 4 from the left.
+inline constexpr const char* kTake = "take";
+inline std::string doubleUpCard(int card) { return "card" + std::to_string(card); }
 // The spin button's normal picture, which its touch handler hit-tests.
 inline constexpr const char* kSpin = "spin";
 // The marker of payline `line` (the first marker when a line has two).

@@ -9,11 +9,15 @@ struct GameShows {
     // A window is open over whatever is under it.
     bool window = false;
     bool lobby = false;
+    // The lobby's carousel is not built yet, or moves a page.
+    bool carouselMoves = false;
     // A machine scene is the screen; built once its reels exist, and a spin runs from its start to the end
     // of its end-of-spin sequence.
     bool machine = false;
     bool machineBuilt = false;
     bool spinRuns = false;
+    // A double-up game runs and its cards are not open: a card turns or a deal is on its way.
+    bool doubleUpTurns = false;
 };
 
 // That the game waits for the player, or the first reason why not.
@@ -23,10 +27,15 @@ enum class PlayerWait {
     Loading,
     // A spin runs, or the machine is still building itself.
     SpinRuns,
+    // The double-up's cards turn.
+    DoubleUpTurns,
     // Neither a machine nor the lobby stands: a scene change.
     NothingStands,
+    // The lobby's carousel moves a page, or is not built yet.
+    CarouselMoves,
 };
 
 // The game waits for the player once it has opened and no loading overlay is up, when a window is open (it
-// takes the taps), or the open machine is built and no spin runs, or the lobby shows without a machine.
+// takes the taps), or the open machine is built and no spin runs and no double-up card turns, or the lobby
+// shows without a machine and its carousel stands still.
 PlayerWait playerWait(const GameShows& shows);

@@ -29,7 +29,7 @@ expect_in_order("the pay table opens, turns its pages, goes back to play and ope
   "pay_table_btn_back_game.wav loop=0"
   "play: spin\n"
   "spin 1: stake 50,"
-  "host: ${script}:14: page +: page is played on the pay table, not on a machine\n")
+  "host: ${script}:14: page +: page is played on the lobby or the pay table, not on a machine\n")
 count_in_output(turns "Lobby_btn_levo_pravo.wav loop=0")
 if(NOT turns EQUAL 5)
   fail("four turns right and one left sound; the right arrow on the last page and the left arrow of the"

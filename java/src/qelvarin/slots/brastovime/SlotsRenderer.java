@@ -63,10 +63,14 @@ public final class SlotsRenderer {
     public static native float[] nativeShownNodeCentre(String name);
 
     /**
-     * Opens machine N from the lobby as a tap on its icon does, when the lobby shows it, the player's level
-     * has reached its position's level and its files are present. Null when it is opening, else why not.
+     * Where the player taps to open machine N in the lobby: {"", position, page, status label} of its first
+     * lobby icon, or {why not} when no tap opens it (no lobby on screen, no position shows it, locked by level,
+     * coming soon). The icon is the node named "icon" followed by its position.
      */
-    public static native String nativeOpenMachine(int machine);
+    public static native String[] nativeLobbyIcon(int machine);
+
+    /** The lobby as the player reads it: {page, countdown text, jackpot text, balance}; null without a lobby. */
+    public static native String[] nativeLobbyState();
 
     /**
      * The kind of the window the player sees (the topmost on the root layer) followed by its visible texts; null
@@ -119,6 +123,14 @@ public final class SlotsRenderer {
      * them ("1,2,3,4,5 66,1,66,2,66 7,7,7,7,7"); null before the machine's first landing.
      */
     public static native String nativeLandedGrid();
+
+    /** The double-up game, indexed by the DOUBLE_ constants: open (1) or not (0), deals decided, and the
+     * last deal's outcome (-1 lower, 0 equal, 1 higher). */
+    public static native long[] nativeDoubleUp();
+
+    public static final int DOUBLE_OPEN = 0;
+    public static final int DOUBLE_DEALS = 1;
+    public static final int DOUBLE_LAST_OUTCOME = 2;
 
     /**
      * A test seam for scripts: the next spin of the open machine shows the fifteen codes, five a row, the top

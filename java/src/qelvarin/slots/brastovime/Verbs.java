@@ -19,6 +19,12 @@ final class Verbs {
     /** The names the machine scene gives its buttons. */
     static final String SPIN_BUTTON = "spin";
 
+    /** The double-up game's take button and its four cards, card1 to card4 from the left. */
+    static final String DOUBLE_BUTTON = "double";
+    static final String TAKE_BUTTON = "take";
+    static final String CARD_PREFIX = "card";
+    static final int CARDS = 4;
+
     /** The most spins one line may ask for. */
     static final int MAX_SPINS = 100_000;
 
@@ -26,7 +32,8 @@ final class Verbs {
     private static final int GRID_REELS = 5;
 
     static final List<Verb> ALL = List.of(
-            new Verb("open", "N", Screen.ANY, "opens machine N from the lobby, as a tap on its icon does",
+            new Verb("open", "N", Screen.ANY, "pages the lobby's carousel to machine N's icon and taps it; an"
+                    + " absent machine is downloaded by the tap and opened once it is here",
                     words -> {
                         int machine = wholeNumber("open", one("open", words), Integer.MAX_VALUE);
                         return player -> player.open(machine);
@@ -52,6 +59,17 @@ final class Verbs {
             press("paytable", "payTable", "taps the machine's pay-table button"),
             plusMinus("page", Screen.PAY_TABLE, "pageNext", "pagePrevious", "turns to the next or the previous page"),
             press("back", "payTableBack", "taps the pay table's back button, back to play"),
+            new Verb("page", "+|-", Screen.LOBBY, "taps the carousel's right (+) or left (-) arrow", words -> {
+                String arrow = one("page", words);
+                if (!arrow.equals("+") && !arrow.equals("-")) {
+                    throw new IllegalArgumentException("page takes + or -, not " + arrow);
+                }
+                return player -> player.page(arrow);
+            }),
+            new Verb("wait-bonus", "", Screen.LOBBY, "lets simulated time run until the time bonus is due",
+                    words -> none("wait-bonus", words, Player::waitBonus)),
+            new Verb("lobby-state", "", Screen.LOBBY, "prints the carousel's page, the time-bonus countdown, the"
+                    + " jackpot and the balance", words -> none("lobby-state", words, Player::lobbyStateLine)),
             new Verb("wait", "SECONDS", Screen.ANY, "lets SECONDS of simulated time pass", words -> {
                 double seconds = SimulatedClock.readSeconds("wait", one("wait", words));
                 return player -> player.stepFor(seconds);
@@ -69,6 +87,21 @@ final class Verbs {
             answer("close", "taps the close button of the window on top"),
             new Verb("window", "", Screen.ANY, "prints the window on top and its texts",
                     words -> none("window", words, Player::showWindow)),
+            new Verb("double", "[K]", Screen.ANY, "taps the double-up button; with K plays a whole double-up"
+                    + " cautiously: turns card K, again after an equal rank, takes the stake after a higher one",
+                    words -> {
+                        if (words.isEmpty()) {
+                            return Player::openDoubleUp;
+                        }
+                        int card = wholeNumber("double", one("double", words), CARDS);
+                        return player -> player.doubleUp(card);
+                    }),
+            new Verb("card", "K", Screen.ANY, "turns the K-th of the double-up's four cards, 1 to 4 from the left",
+                    words -> {
+                        int card = wholeNumber("card", one("card", words), CARDS);
+                        return player -> player.turnCard(card);
+                    }),
+            press("take", TAKE_BUTTON, "taps the double-up's take button"),
             new Verb("grid", "TOP MIDDLE BOTTOM", Screen.ANY,
                     "the next spin's rows, five symbol codes each, e.g. 1,2,3,4,5 66,1,66,2,66 7,7,7,7,7",
                     words -> {
