@@ -10,6 +10,7 @@
 #include "bonus/ZarereDodaBonus.h"
 #include "bonus/ZererevBonus.h"
 #include "bonus/ZizevaziBonus.h"
+#include "bonus/ZovurEderBonus.h"
 #include "bonus/ZureRezozBonus.h"
 #include "engine/Log.h"
 #include "rules/MachineCatalogue.h"
@@ -21,7 +22,7 @@ using BonusGameCreate = BonusGameLayer* (*)();
 constexpr std::array<BonusGameCreate, kMachineCount> kCreates = {{
     nullptr, ZarereDodaBonus::create, VodaraBonus::create, ZarOdozavudBonus::create, VozuZaReBonus::create,
     ZizevaziBonus::create, ZererevBonus::create, nullptr, RadoReduBonus::create, ZureRezozBonus::create,
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr, ZovurEderBonus::create, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
 }};
 

@@ -107,7 +107,7 @@ std::vector<PickBonusLayer::OpenObject> PickBonusLayer::openObjects() const {
         for (int k = 0; k < 2; ++k) objects.push_back({superObject(k), convertToWorldSpace(superTapPoint(k))});
         return objects;
     }
-    for (int i = 0; i < rules.def().regularCount; ++i) {
+    for (int i = 0; i < rules.choiceCount(); ++i) {
         if (rules.canPick(i)) objects.push_back({regularObject(i), convertToWorldSpace(regularTapPoint(i))});
     }
     return objects;
@@ -147,7 +147,7 @@ bool PickBonusLayer::onTouchBegan(gx::Touch* touch) {
         }
         return false;
     }
-    for (int i = 0; i < rules.def().regularCount; ++i) {
+    for (int i = 0; i < rules.choiceCount(); ++i) {
         if (!rules.canPick(i) || !hitsRegular(i, p)) continue;
         touchOn = false;
         viborSymbol(i);

@@ -93,6 +93,7 @@ void BonusPick::readEntry(const std::vector<int>& list, int length, size_t index
 }
 
 bool BonusPick::canPick(int object) const {
+    if (def_.rowChoices > 0) return object >= 0 && object < def_.rowChoices && stade < def_.regularCount && !superPhase_;
     const int index = entryIndex(object);
     return index >= 0 && index < def_.regularCount && object != viborIndex && !isOpened[static_cast<size_t>(index)];
 }

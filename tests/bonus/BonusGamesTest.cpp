@@ -33,6 +33,8 @@ const Machine kMachines[] = {
     {6, {0.0f, 4.5f}, 0.0f, {3.0f, 7.5f}, true},
     {7, {0.0f, 2.5f}, 0.0f, {0.0f, 2.5f}, true},  {9, {0.0f, 1.5f}, 0.0f, {0.0f, 1.5f}, true},
     {10, {0.1f, 3.1f}, 0.0f, {0.2f, 3.2f}, true},
+    // The hop, the crocodile's fade and its 0.6 s animation, then 0.5 s.
+    {14, {1.5f, 4.0f}, 0.0f, {0.0f, 2.5f}, true},
 };
 
 struct Script {

@@ -1,5 +1,7 @@
 #include "BonusTest.h"
 
+#include <filesystem>
+
 #include "bonus/BonusGames.h"
 #include "engine/Director.h"
 #include "engine/Inspector.h"
@@ -7,6 +9,7 @@
 #include "machine/KorobkaLoad.h"
 #include "rules/BonusGameDefs.h"
 #include "rules/MachineCatalogue.h"
+#include "rules/MachineNames.h"
 
 namespace bonus_test {
 
@@ -33,7 +36,17 @@ void BonusTest::TearDown() {
     ReelsTest::TearDown();
 }
 
+void BonusTest::placeDownloadedFiles(int number) {
+    const std::filesystem::path folder = std::string(SLOTS_ASSETS_DIR) + "downloads/" + machineNameByNumber(number);
+    if (!std::filesystem::is_directory(folder)) return;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        std::filesystem::copy_file(file.path(), writableDir() + file.path().filename().string(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+}
+
 PickBonusLayer* BonusTest::startBonus(int number, int symbols) {
+    placeDownloadedFiles(number);
     open(number);
     layer = dynamic_cast<PickBonusLayer*>(BonusGames::create(number));
     if (!layer) return nullptr;

@@ -231,6 +231,13 @@ TEST(BonusPick, EveryGamePlaysItsStagesToOneSaveAndOneEnd) {
         {7, {1, 2, 4, 6, 6}, {false, false, true, true, true}},
         {9, {1, 2, 4, 6, 6}, {false, false, true, true, true}},
         {10, {1, 2, 4, 6, 6}, {false, false, true, true, true}},
+        {11, {1, 2, 4, 6, 6}, {false, false, true, true, true}},
+        {12, {1, 2, 4, 6, 6}, {false, false, true, true, true}},
+        {13, {1, 2, 4, 6, 6}, {false, false, true, true, true}},
+        {14, {1, 2, 4, 6, 6}, {false, false, true, true, true}},
+        {16, {1, 2, 4, 6, 6}, {false, false, true, true, true}},
+        {17, {1, 2, 4, 6, 6}, {false, false, true, true, true}},
+        {18, {1, 2, 4, 6, 6}, {false, false, true, true, true}},
         {15, {1, 2, 4, 7, 7}, {false, false, false, true, true}},
     };
     for (const Machine& m : machines) {
