@@ -3,15 +3,21 @@
 #include <array>
 
 #include "bonus/BonusGameLayer.h"
+#include "bonus/DozodIdoraBonus.h"
+#include "bonus/RadirBonus.h"
 #include "bonus/RadoReduBonus.h"
+#include "bonus/VarezeBonus.h"
 #include "bonus/VodaraBonus.h"
+#include "bonus/VodozizeBonus.h"
 #include "bonus/VozuZaReBonus.h"
+#include "bonus/VudizEvidBonus.h"
 #include "bonus/ZarOdozavudBonus.h"
 #include "bonus/ZarereDodaBonus.h"
 #include "bonus/ZererevBonus.h"
 #include "bonus/ZizevaziBonus.h"
 #include "bonus/ZovurEderBonus.h"
 #include "bonus/ZureRezozBonus.h"
+#include "bonus/ZuzIdaruZoreBonus.h"
 #include "engine/Log.h"
 #include "rules/MachineCatalogue.h"
 
@@ -22,7 +28,8 @@ using BonusGameCreate = BonusGameLayer* (*)();
 constexpr std::array<BonusGameCreate, kMachineCount> kCreates = {{
     nullptr, ZarereDodaBonus::create, VodaraBonus::create, ZarOdozavudBonus::create, VozuZaReBonus::create,
     ZizevaziBonus::create, ZererevBonus::create, nullptr, RadoReduBonus::create, ZureRezozBonus::create,
-    nullptr, nullptr, nullptr, ZovurEderBonus::create, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    VarezeBonus::create, ZuzIdaruZoreBonus::create, DozodIdoraBonus::create, ZovurEderBonus::create, nullptr,
+    VodozizeBonus::create, RadirBonus::create, VudizEvidBonus::create, nullptr, nullptr,
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
 }};
 

@@ -32,10 +32,6 @@ Draw lrand48Stream() {
     return [] { return static_cast<uint32_t>(gx::platform().lrand48()); };
 }
 
-bool strictlyInside(const gx::Rect& box, gx::Vec2 p) {
-    return p.x > box.getMinX() && p.x < box.getMaxX() && p.y > box.getMinY() && p.y < box.getMaxY();
-}
-
 }  // namespace
 
 PickBonusLayer::PickBonusLayer(int machine) : rules(*bonusGameDef(machine), arc4randomStream(), lrand48Stream()) {}
@@ -285,6 +281,14 @@ gx::FiniteTimeAction* PickBonusLayer::namedAnimation(const std::string& name) {
     return gx::Animate::create(animation);
 }
 
+gx::Action* PickBonusLayer::foreverAnimation(const std::string& name) {
+    return gx::RepeatForever::create(namedAnimation(name));
+}
+
+gx::FiniteTimeAction* PickBonusLayer::animationThen(const std::string& name, std::function<void()> step) {
+    return gx::Sequence::create(namedAnimation(name), gx::CallFunc::create(std::move(step)));
+}
+
 gx::FiniteTimeAction* PickBonusLayer::shineBurst(float startScale) {
     return gx::Sequence::create(
         gx::Spawn::create(gx::Sequence::create(gx::ScaleTo::create(0.5, 2.0f * startScale),
@@ -335,6 +339,10 @@ int PickBonusLayer::removeChildrenByTag(gx::Node* node, int tag) {
     }
     for (const gx::RefPtr<gx::Node>& child : tagged) node->removeChild(child.get(), true);
     return static_cast<int>(tagged.size());
+}
+
+bool PickBonusLayer::strictlyInside(const gx::Rect& box, gx::Vec2 p) {
+    return p.x > box.getMinX() && p.x < box.getMaxX() && p.y > box.getMinY() && p.y < box.getMaxY();
 }
 
 void PickBonusLayer::playSound(const std::string& name) {

@@ -33,8 +33,16 @@ const Machine kMachines[] = {
     {6, {0.0f, 4.5f}, 0.0f, {3.0f, 7.5f}, true},
     {7, {0.0f, 2.5f}, 0.0f, {0.0f, 2.5f}, true},  {9, {0.0f, 1.5f}, 0.0f, {0.0f, 1.5f}, true},
     {10, {0.1f, 3.1f}, 0.0f, {0.2f, 3.2f}, true},
+    {11, {0.6f, 3.6f}, 0.0f, {0.2f, 3.2f}, true},  {12, {0.0f, 3.0f}, 0.0f, {1.2f, 4.2f}, true},
+    {13, {0.0f, 2.5f}, 0.0f, {0.0f, 2.5f}, true},
     // The hop, the crocodile's fade and its 0.6 s animation, then 0.5 s.
     {14, {1.5f, 4.0f}, 0.0f, {0.0f, 2.5f}, true},
+    // The sailor's rowing and fright (0.6 s each) and 1.1 s.
+    {16, {2.3f, 4.8f}, 0.0f, {}, false},
+    // The cart tips after 1.5 s, the slime 0.9 s later, then the gnome's pain (0.6 s) and 2 s.
+    {17, {5.0f, 7.5f}, 0.0f, {}, false},
+    // The bear's lost grab of 0.6 s.
+    {18, {0.6f, 3.1f}, 0.0f, {}, false},
 };
 
 struct Script {
