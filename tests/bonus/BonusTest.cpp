@@ -45,7 +45,7 @@ void BonusTest::placeDownloadedFiles(int number) {
     }
 }
 
-PickBonusLayer* BonusTest::startBonus(int number, int symbols) {
+PickBonusLayer* BonusTest::startBonus(int number, int symbols, std::initializer_list<uint32_t> after) {
     placeDownloadedFiles(number);
     open(number);
     layer = dynamic_cast<PickBonusLayer*>(BonusGames::create(number));
@@ -57,6 +57,7 @@ PickBonusLayer* BonusTest::startBonus(int number, int symbols) {
     layer->setVisible(false);
     // Every shuffle draw 0: no two prizes trade places.
     bonusDraws.queue.assign(static_cast<size_t>(bonusGameDef(number)->shuffleSwaps * 2), 0);
+    bonusDraws.script(after);
     layer->openBonusGame(symbols);
     step();
     layer->touchOn = true;

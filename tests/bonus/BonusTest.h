@@ -57,8 +57,9 @@ protected:
     void TearDown() override;
 
     // Opens machine `number`, makes its bonus game for the fake host and starts a bonus of `symbols`
-    // symbols through the start window's Start; the prizes keep their list order.
-    PickBonusLayer* startBonus(int number, int symbols = 3);
+    // symbols through the start window's Start; the prizes keep their list order, and the arc4random draws
+    // after the shuffle's are `after`.
+    PickBonusLayer* startBonus(int number, int symbols = 3, std::initializer_list<uint32_t> after = {});
     // Lrand48 answers that make the next regular pick win or lose, and the super pick of the open game.
     void scriptRegular(bool won);
     void scriptSuper(bool won);
