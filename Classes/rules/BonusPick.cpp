@@ -98,6 +98,13 @@ bool BonusPick::canPick(int object) const {
     return index >= 0 && index < def_.regularCount && object != viborIndex && !isOpened[static_cast<size_t>(index)];
 }
 
+int BonusPick::regularPicksLeft() const {
+    if (def_.rowChoices > 0) return stade < def_.regularCount ? def_.regularCount - stade : 0;
+    int closed = 0;
+    for (int i = 0; i < def_.regularCount; ++i) closed += isOpened[static_cast<size_t>(i)] ? 0 : 1;
+    return closed;
+}
+
 bool BonusPick::drawRegularChance() {
     const int chance = stade == 0 ? firstChance : nextChance;
     return chanceWins(chance, lrand48_());

@@ -65,6 +65,8 @@ public:
     bool canPick(int object) const;
     // The objects a regular pick chooses among: the regular objects, or the objects of a row.
     int choiceCount() const { return def_.rowChoices > 0 ? def_.rowChoices : def_.regularCount; }
+    // The regular picks the game can still take: its objects not opened, or its rows not crossed.
+    int regularPicksLeft() const;
     // The regular pick of `object`: the chance drawn (or `forced`), the object opened, the prize credited
     // when won. `next` says whether the stage ends after the pick delay or the win is saved now.
     PickResult pickRegular(int object, std::optional<bool> forced = std::nullopt);
