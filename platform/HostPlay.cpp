@@ -1,20 +1,19 @@
 #include "platform/HostPlay.h"
 
 #include <utility>
-#include <vector>
 
 #include "bonus/PickBonusLayer.h"
 #include "lobby/MainMenuLayer.h"
-#include "lobby/OknoManager.h"
+#include "lobby/PlayerView.h"
 #include "machine/GameManager.h"
 #include "machine/KorobkaLoad.h"
 #include "machine/RandomSymbol.h"
 #include "machine/SlotsGame.h"
+#include "machine/SymbolSlots.h"
 #include "rules/LobbyAccess.h"
 #include "rules/SaveType.h"
 #include "rules/SymbolCode.h"
 #include "shell/GoldManager.h"
-#include "shell/HelloWorld.h"
 #include "shell/LevelManager.h"
 #include "shell/Loader.h"
 #include "shell/ParseManagerPlus.h"
@@ -39,6 +38,11 @@ std::string gridText(const SymbolGrid& grid) {
     return text;
 }
 
+ParseManager* parseManager() {
+    SM* sm = SM::sharedIfCreated();
+    return sm ? sm->peekParse() : nullptr;
+}
+
 PickBonusLayer* openPickBonus() {
     SM* sm = SM::sharedIfCreated();
     KorobkaLoad* machine = sm ? sm->returnKorobka() : nullptr;
@@ -46,16 +50,10 @@ PickBonusLayer* openPickBonus() {
 }
 
 // A regular pick may be followed by the others still closed and the super pick; the super pick is the last.
-int picksLeft(const PickBonusLayer& bonus) {
-    const BonusPick& state = bonus.state();
+int picksLeft(const BonusPick& state) {
     if (state.ended || state.saved) return 0;
     if (state.superPhase()) return 1;
     return state.regularPicksLeft() + 1;
-}
-
-ParseManager* parseManager() {
-    SM* sm = SM::sharedIfCreated();
-    return sm ? sm->peekParse() : nullptr;
 }
 
 }  // namespace
@@ -74,41 +72,6 @@ void HostPlay::afterFrame() {
     parse->setSaveObserver([this](const SaveEvent& event, const std::string&) { onSave(event); });
 }
 
-bool HostPlay::isIdle() const {
-    SM* sm = SM::sharedIfCreated();
-    if (!sm) return false;
-    const ParseManager* parse = sm->peekParse();
-    if (!parse || !parse->isGameOpen() || sm->returnLoadLayer()) return false;
-    if (currentWindow()) return true;
-    if (sm->returnKorobka()) {
-        const SlotsGame* slots = sm->returnSlots();
-        const std::optional<Bonus> open = bonus();
-        return (slots && !slots->busy) || (open && !open->picks.empty());
-    }
-    return sm->returnMenu() != nullptr;
-}
-
-// The root layer keeps its children in drawing order, so the last window among them is the one on top. SM's
-// slot is not enough: it is empty once a notice opened over another window has closed, while that window
-// stays on the screen.
-OknoManager* HostPlay::currentWindow() const {
-    SM* sm = SM::sharedIfCreated();
-    const HelloWorld* root = sm ? sm->returnHello() : nullptr;
-    if (!root) return nullptr;
-    const std::vector<gx::RefPtr<gx::Node>>& children = root->getChildren();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (auto* window = dynamic_cast<OknoManager*>(child->get())) return window;
-    }
-    return nullptr;
-}
-
-HostPlay::Screen HostPlay::screen() const {
-    SM* sm = SM::sharedIfCreated();
-    if (!sm) return Screen::None;
-    if (sm->returnKorobka()) return Screen::Machine;
-    return sm->returnMenu() ? Screen::Lobby : Screen::None;
-}
-
 HostPlay::Totals HostPlay::totals() const {
     Totals totals = played_;
     SM* sm = SM::sharedIfCreated();
@@ -117,6 +80,7 @@ HostPlay::Totals HostPlay::totals() const {
         totals.balance = gold->get_gold();
         totals.lineBet = gold->get_bet();
         totals.totalBet = gold->get_stavka();
+        if (sm->returnKorobka() && !gold->get_stavka_array().empty()) totals.lowestStake = gold->get_stavka_array()[0];
     }
     if (const LevelManager* level = sm->returnLevelM()) {
         totals.level = level->getLevel();
@@ -125,6 +89,21 @@ HostPlay::Totals HostPlay::totals() const {
     }
     if (const GameManager* game = sm->returnGM()) totals.activeLines = game->activeLines;
     return totals;
+}
+
+std::string HostPlay::landedGrid() const {
+    SM* sm = SM::sharedIfCreated();
+    const SlotsGame* slots = sm && sm->returnKorobka() ? sm->returnSlots() : nullptr;
+    if (!slots) return {};
+    SymbolGrid grid{};
+    for (int row = 0; row < kGridRows; ++row) {
+        for (int reel = 0; reel < kGridReels; ++reel) {
+            const SymbolSlots* cell = slots->landedSprites[static_cast<size_t>(reel)][static_cast<size_t>(row)];
+            if (!cell) return {};
+            grid[row][reel] = cell->code;
+        }
+    }
+    return gridText(grid);
 }
 
 std::string HostPlay::openMachine(int machine) const {
@@ -218,8 +197,9 @@ std::optional<HostPlay::Bonus> HostPlay::bonus() const {
     const PickBonusLayer* layer = openPickBonus();
     if (!layer || !layer->state().opened) return std::nullopt;
     const BonusPick& state = layer->state();
-    Bonus bonus{state.def().machine, state.stade, picksLeft(*layer), state.points(), state.superPhase(), state.isWin, {}};
-    if (layer->isVisible() && layer->touchOn && !currentWindow()) {
+    Bonus bonus{state.def().machine, state.stade, picksLeft(state), state.points(), state.superPhase(), state.isWin,
+                {}};
+    if (PlayerView::now().bonusOnOffer == layer) {
         for (const PickBonusLayer::OpenObject& object : layer->openObjects()) bonus.picks.push_back(object.tap);
     }
     return bonus;

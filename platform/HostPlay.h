@@ -11,14 +11,12 @@
 
 #include "shell/ParseManager.h"
 
-class OknoManager;
-
 namespace slots {
 
-// What the desktop host's player lines need from the game beyond the engine's inspection: whether the game
-// waits for the player, the player's totals, a report line for every spin as it is saved, and the test seam
-// that fixes the next spin's grid. It reads the game through SM and the root layer at the moment it is asked
-// and changes nothing in it except through the seam and the lobby's machine start.
+// What the desktop host's player lines need from the game beyond the engine's inspection and PlayerView:
+// the player's totals, the grid the reels landed on, a report line for every spin as it is saved, and the
+// test seam that fixes the next spin's grid. It reads the game through SM at the moment it is asked and
+// changes nothing in it except through the seam and the lobby's machine start.
 class HostPlay {
 public:
     // The player's standing and what this run has played, in the order the host reads them.
@@ -38,10 +36,12 @@ public:
         // Spins that won free spins, and spins that won a bonus game.
         int64_t freeSpinTriggers = 0;
         int64_t bonusTriggers = 0;
+        // The smallest stake the open machine takes: its lowest line bet on one line; 0 outside a machine.
+        int64_t lowestStake = 0;
     };
 
     // The open machine's bonus game: its machine, stage and points, the picks it can still take, and, while
-    // it waits for a pick, where (in window space) a tap picks each object still open, in the game's order.
+    // it offers a pick, where (in window space) a tap picks each object still open, in the game's order.
     struct Bonus {
         int machine = 0;
         int stade = 0;
@@ -51,9 +51,6 @@ public:
         bool lastWon = false;
         std::vector<gx::Vec2> picks;
     };
-
-    // What the game shows under its windows, in the host's numbering.
-    enum class Screen { None = 0, Lobby = 1, Machine = 2 };
 
     // Report lines go to `report`, in the order they happen among the game's own lines.
     explicit HostPlay(std::function<void(std::string)> report);
@@ -65,17 +62,13 @@ public:
     // After every frame: the spin report joins the save road once the game has made it.
     void afterFrame();
 
-    // The game waits for the player: it has opened, no loading overlay is up, and a window is open, or the
-    // lobby shows, or the open machine is built and no spin runs, or its bonus game waits for a pick.
-    bool isIdle() const;
-    // The window the player sees: the topmost window on the root layer (highest z-order, then the latest
-    // opened); null when none is open.
-    OknoManager* currentWindow() const;
-    Screen screen() const;
+    Totals totals() const;
     // The bonus game of the open machine once a bonus has opened in it; nothing in the lobby, on a machine
     // without a pick game or before its first bonus.
     std::optional<Bonus> bonus() const;
-    Totals totals() const;
+    // The codes the open machine's reels show since their last landing, the top row first as a grid line
+    // writes them; empty before a machine's first landing.
+    std::string landedGrid() const;
 
     // Opens machine `machine` from the lobby as a tap on its icon does, after the carousel's checks: the
     // lobby shows, a position shows the machine, the player's level has reached the position's level and the

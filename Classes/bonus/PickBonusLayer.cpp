@@ -15,6 +15,7 @@
 #include "shell/GoldManager.h"
 #include "shell/ParseManagerPlus.h"
 #include "shell/SM.h"
+#include "shell/ScreenMetrics.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void PickBonusLayer::initBonusGame() {
 
 // The background is the game's; the panel with the bet label is every game's.
 void PickBonusLayer::buildScene() {
-    const SM::WindowMetrics window = SM::shared()->windowMetrics();
+    const ScreenMetrics window = screenMetrics();
     w = window.w;
     h = window.h;
     s = window.s;
@@ -205,8 +206,12 @@ void PickBonusLayer::otvetParseBonus() {
 
 void PickBonusLayer::endStade() {
     switch (rules.endStade()) {
-        case StadeStep::EndGame: endGame(); break;
-        case StadeStep::Save: save(); break;
+        case StadeStep::EndGame:
+            endGame();
+            break;
+        case StadeStep::Save:
+            save();
+            break;
         case StadeStep::StartSuper:
             touchOn = false;
             after(rules.def().superDelay, [this] { startSuperGame(); });
@@ -271,7 +276,8 @@ void PickBonusLayer::showFrame(gx::Sprite* sprite, const std::string& frame) {
 gx::FiniteTimeAction* PickBonusLayer::frames(const std::vector<std::string>& names, float delay) {
     std::vector<gx::SpriteFrame*> list;
     list.reserve(names.size());
-    for (const std::string& name : names) list.push_back(gx::SpriteFrameCache::instance().spriteFrameOrPlaceholder(name));
+    for (const std::string& name : names)
+        list.push_back(gx::SpriteFrameCache::instance().spriteFrameOrPlaceholder(name));
     return gx::Animate::create(gx::Animation::create(list, delay));
 }
 
@@ -290,11 +296,10 @@ gx::FiniteTimeAction* PickBonusLayer::animationThen(const std::string& name, std
 }
 
 gx::FiniteTimeAction* PickBonusLayer::shineBurst(float startScale) {
-    return gx::Sequence::create(
-        gx::Spawn::create(gx::Sequence::create(gx::ScaleTo::create(0.5, 2.0f * startScale),
-                                               gx::ScaleTo::create(0.5, 0.25f * startScale)),
-                          gx::RotateBy::create(1.0, 360.0f)),
-        gx::Hide::create());
+    return gx::Sequence::create(gx::Spawn::create(gx::Sequence::create(gx::ScaleTo::create(0.5, 2.0f * startScale),
+                                                                       gx::ScaleTo::create(0.5, 0.25f * startScale)),
+                                                  gx::RotateBy::create(1.0, 360.0f)),
+                                gx::Hide::create());
 }
 
 std::string PickBonusLayer::numbered(const char* format, int a, int b) {
@@ -327,8 +332,9 @@ void PickBonusLayer::showViborValue(int value, gx::Node* object, gx::Vec2 offset
     const gx::Vec2 start = object->getPosition() + offset;
     popup->setPosition(start);
     parent->addChild(popup, z, kPopupTag);
-    popup->runAction(gx::Sequence::create(gx::MoveTo::create(kPopupFirstMove, gx::Vec2{start.x, start.y + rise + 0.01f * h}),
-                                          gx::MoveTo::create(kPopupSecondMove, gx::Vec2{start.x, start.y + rise})));
+    popup->runAction(
+        gx::Sequence::create(gx::MoveTo::create(kPopupFirstMove, gx::Vec2{start.x, start.y + rise + 0.01f * h}),
+                             gx::MoveTo::create(kPopupSecondMove, gx::Vec2{start.x, start.y + rise})));
 }
 
 int PickBonusLayer::removeChildrenByTag(gx::Node* node, int tag) {

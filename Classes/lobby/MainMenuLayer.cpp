@@ -19,6 +19,7 @@
 #include "shell/LoaderLayer.h"
 #include "shell/ParseManager.h"
 #include "shell/SM.h"
+#include "shell/ScreenMetrics.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ MainMenuLayer::~MainMenuLayer() { SM::forget(this); }
 
 void MainMenuLayer::initElementsMenu() {
     SM::shared()->giftFreeSpins = 0;
-    const SM::WindowMetrics m = SM::shared()->windowMetrics();
+    const ScreenMetrics m = screenMetrics();
     addOptionsButton();
     gx::Sprite* expPlate = addPlate("Top_panel_exp.png", 0.69f * m.w, 4);
     gx::Sprite* goldPlate = addPlate("Top_panel_Gold.png", 0.467f * m.w, 6);
@@ -70,7 +71,7 @@ void MainMenuLayer::initElementsMenu() {
 }
 
 void MainMenuLayer::addOptionsButton() {
-    const SM::WindowMetrics m = SM::shared()->windowMetrics();
+    const ScreenMetrics m = screenMetrics();
     const float textScaleX = m.s / m.sx;
     gx::MenuItemSprite* item = gx::MenuItemSprite::create(
         textButtonPicture("BTN_Sett_bg_1.png", "BTN_Setting_Txt_1.png", textScaleX),
@@ -86,7 +87,7 @@ void MainMenuLayer::addOptionsButton() {
 }
 
 gx::Sprite* MainMenuLayer::addPlate(const char* frame, float x, int zOrder) {
-    const SM::WindowMetrics m = SM::shared()->windowMetrics();
+    const ScreenMetrics m = screenMetrics();
     gx::Sprite* plate = frameSprite(frame, gx::Vec2{0.5f, 1.0f});
     plate->setScale(m.s);
     plate->setPosition(x, m.h);
@@ -95,7 +96,7 @@ gx::Sprite* MainMenuLayer::addPlate(const char* frame, float x, int zOrder) {
 }
 
 void MainMenuLayer::addCornerDecorations() {
-    const SM::WindowMetrics m = SM::shared()->windowMetrics();
+    const ScreenMetrics m = screenMetrics();
     struct Corner {
         bool vertical;
         gx::Vec2 anchor;
@@ -126,7 +127,7 @@ void MainMenuLayer::addCornerDecorations() {
 }
 
 void MainMenuLayer::addFillerStrip(float fromX, float toX) {
-    const SM::WindowMetrics m = SM::shared()->windowMetrics();
+    const ScreenMetrics m = screenMetrics();
     gx::Sprite* strip = gx::Sprite::create("Top_panel_bg_1px.png");
     strip->setAnchorPoint(gx::Vec2{0.0f, 1.0f});
     strip->setScaleY(m.s);
@@ -137,7 +138,7 @@ void MainMenuLayer::addFillerStrip(float fromX, float toX) {
 }
 
 void MainMenuLayer::addShopButton(const gx::Sprite* moneyPlate) {
-    const SM::WindowMetrics m = SM::shared()->windowMetrics();
+    const ScreenMetrics m = screenMetrics();
     gx::MenuItemSprite* item = gx::MenuItemSprite::create(
         frameSprite("BTN_Buy_bg_1.png", gx::Vec2{0.0f, 0.0f}), frameSprite("BTN_Buy_bg_2.png", gx::Vec2{0.0f, 0.0f}),
         [](gx::MenuItem*) {
@@ -151,7 +152,7 @@ void MainMenuLayer::addShopButton(const gx::Sprite* moneyPlate) {
 
 void MainMenuLayer::addProgress(const gx::Sprite* moneyPlate, const gx::Sprite* goldPlate,
                                 const gx::Sprite* expPlate) {
-    const SM::WindowMetrics m = SM::shared()->windowMetrics();
+    const ScreenMetrics m = screenMetrics();
     const gx::Rect exp = expPlate->boundingBox();
     expBar = frameSprite("Bar_exp.png", gx::Vec2{0.5f, 0.5f});
     expBar->setPosition(expPlate->getPositionX() - 0.48f * exp.size.width,

@@ -86,8 +86,8 @@ public:
     // Without: the kept stake is selected and spun; nothing happens when no check found one.
     bool isLastShans(bool check);
 
-    // The machine's input on and off: its ten menus, the spin button and the line markers. While a bonus
-    // game runs the input stays off, whoever switches it on, until the bonus result window closes.
+    // The machine's input on and off: its ten menus, the spin button and the line markers. A window that closes
+    // switches it on through HelloWorld::onTouchGame, which leaves it off while a bonus game runs.
     void onTouchMenu();
     void offTouchMenu();
     // The machine's melody once, and again every 14 s.
@@ -110,7 +110,11 @@ public:
     // A free-spin series ended: the star curtain goes and the series' result window opens with the machine's
     // scatter and the series' win.
     void initOknoWinGoldScatter();
-    // The quit window's Lobby, after it has cleared the free spins still to play: the machine is left.
+    // The series' result window closed: the series' free-spin count is cleared and the end-of-spin sequence
+    // goes on.
+    void closeOknoWinGoldScatter();
+    // The quit window's Lobby: the free spins still to play are dropped, so leaving does not ask again, and
+    // the machine is left.
     void CloseOknoScatter();
     // The balance does not cover the stake: the spin is over and the need-coins window opens.
     void initOknoNeedGold();

@@ -12,6 +12,8 @@ struct DigitPiece {
     float anchorX = 0.5f;
     // Its x offset from the display point in widths of the first digit's picture.
     float step = 0.0f;
+
+    bool operator==(const DigitPiece&) const = default;
 };
 
 // The pictures that show `value`: the loss picture for a lost pick; one digit centred; two digits meeting

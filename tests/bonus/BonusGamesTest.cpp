@@ -28,15 +28,16 @@ struct Machine {
     bool superTimed;
 };
 const Machine kMachines[] = {
-    {2, {0.0f, 1.5f}, 0.0f, {2.0f, 3.5f}, true},  {3, {0.0f, 1.5f}, 0.0f, {0.0f, 1.5f}, true},
-    {4, {0.0f, 1.5f}, 0.0f, {0.0f, 1.5f}, true},  {5, {0.0f, 1.5f}, 0.0f, {0.0f, 1.5f}, true},
-    {6, {0.0f, 4.5f}, 0.0f, {3.0f, 7.5f}, true},
+    {1, {0.9f, 2.4f}, 0.1f, {0.0f, 1.5f}, true},  {2, {0.0f, 1.5f}, 0.0f, {2.0f, 3.5f}, true},
+    {3, {0.0f, 1.5f}, 0.0f, {0.0f, 1.5f}, true},  {4, {0.0f, 1.5f}, 0.0f, {0.0f, 1.5f}, true},
+    {5, {0.0f, 1.5f}, 0.0f, {0.0f, 1.5f}, true},  {6, {0.0f, 4.5f}, 0.0f, {3.0f, 7.5f}, true},
     {7, {0.0f, 2.5f}, 0.0f, {0.0f, 2.5f}, true},  {9, {0.0f, 1.5f}, 0.0f, {0.0f, 1.5f}, true},
     {10, {0.1f, 3.1f}, 0.0f, {0.2f, 3.2f}, true},
     {11, {0.6f, 3.6f}, 0.0f, {0.2f, 3.2f}, true},  {12, {0.0f, 3.0f}, 0.0f, {1.2f, 4.2f}, true},
     {13, {0.0f, 2.5f}, 0.0f, {0.0f, 2.5f}, true},
     // The hop, the crocodile's fade and its 0.6 s animation, then 0.5 s.
     {14, {1.5f, 4.0f}, 0.0f, {0.0f, 2.5f}, true},
+    {15, {1.1f, 2.6f}, 0.0f, {0.0f, 0.0f}, false},
     // The sailor's rowing and fright (0.6 s each) and 1.1 s.
     {16, {2.3f, 4.8f}, 0.0f, {}, false},
     // The cart tips after 1.5 s, the slime 0.9 s later, then the gnome's pain (0.6 s) and 2 s.
@@ -55,8 +56,10 @@ struct Script {
 // Each game from its opening to its one window on the engine's clock, picked by taps on the first object
 // still open: what it saves, when, and what the window gets.
 TEST_F(BonusGames, EachGamePlaysToOneSaveAndOneWindowOnItsOwnTiming) {
-    const Script scripts[] = {
-        {"lost first pick", 0, false}, {"lost third pick", 2, false}, {"super won", -1, true}, {"super lost", -1, false}};
+    const Script scripts[] = {{"lost first pick", 0, false},
+                              {"lost third pick", 2, false},
+                              {"super won", -1, true},
+                              {"super lost", -1, false}};
     for (const Machine& machine : kMachines) {
         const BonusGameDef& def = *bonusGameDef(machine.number);
         const int n = def.regularCount;

@@ -10,6 +10,8 @@
 #include "rules/BonusGameDefs.h"
 #include "rules/MachineCatalogue.h"
 #include "rules/MachineNames.h"
+#include "shell/GoldManager.h"
+#include "shell/SM.h"
 
 namespace bonus_test {
 
@@ -81,14 +83,12 @@ void BonusTest::scriptSuper(bool won) {
 void BonusTest::pickFirstOpen() {
     const std::vector<PickBonusLayer::OpenObject> objects = layer->openObjects();
     ASSERT_FALSE(objects.empty());
-    tapAt(objects.front().tap);
+    tapAndStep(objects.front().tap);
     pickFrame = frame;
 }
 
-void BonusTest::tapAt(gx::Vec2 point) {
-    gx::TouchDispatcher& touches = gx::Director::instance().getTouchDispatcher();
-    touches.queueTouch(gx::TouchPhase::Began, 0, point);
-    touches.queueTouch(gx::TouchPhase::Ended, 0, point);
+void BonusTest::tapAndStep(gx::Vec2 point) {
+    tapAt(point);
     step();
 }
 
@@ -100,6 +100,8 @@ bool BonusTest::stepUntil(const std::function<bool()>& done, float seconds) {
 bool BonusTest::stepUntilArmedOrEnded() {
     return stepUntil([this] { return layer->touchOn || !host.windows.empty(); });
 }
+
+int64_t BonusTest::totalBetNow() { return SM::shared()->returnGoldM()->get_stavka(); }
 
 std::vector<std::string> BonusTest::effectsFrom(int from) const {
     std::vector<std::string> lines;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "support/ReelsTest.h"
 #include "bonus/BonusHost.h"
 #include "bonus/PickBonusLayer.h"
+#include "support/ReelsTest.h"
 
 namespace bonus_test {
 
@@ -67,12 +67,13 @@ protected:
     void placeDownloadedFiles(int number);
     // A tap on the first object the game takes a pick on now, and the frame it is dispatched in.
     void pickFirstOpen();
-    // A tap at `point` in window space, delivered in the next frame.
-    void tapAt(gx::Vec2 point);
+    // A tap at `point` in window space, and the frame that delivers it.
+    void tapAndStep(gx::Vec2 point);
     // Frames until `done` holds, at most `seconds`.
     bool stepUntil(const std::function<bool()>& done, float seconds = 30.0f);
     // Frames until a pick is armed again or the bonus has ended.
     bool stepUntilArmedOrEnded();
+    static int64_t totalBetNow();
     // The sounds played as effects, by name, from frame `from` on.
     std::vector<std::string> effectsFrom(int from) const;
 

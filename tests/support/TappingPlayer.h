@@ -26,8 +26,9 @@ struct Answer {
     bool (*tap)(gx::Node* shown) = nullptr;
 };
 
-// The game is waiting for the player unless one of these holds: it has not opened yet, a loading overlay is
-// up, or, with no window on top, a spin runs or neither a machine nor the lobby stands. A show or a game that
+// The game is waiting for the player unless one of these holds: the game's own reasons (PlayerView) that it
+// has not opened yet, a loading overlay is up, or, with no window on top, a spin runs or neither a machine nor
+// the lobby stands. A show or a game that
 // keeps the player waiting adds its row here.
 extern const std::vector<BusyReason> kBusyReasons;
 // What a player who plays on answers, the first row that finds something first: the window on top, with its
@@ -35,7 +36,7 @@ extern const std::vector<BusyReason> kBusyReasons;
 // first object still open. A show that waits for a tap adds its row here.
 extern const std::vector<Answer> kAnswers;
 
-// The window the player sees: the topmost window on the root layer; null when none is open.
+// The window the player sees (PlayerView): the topmost window on the root layer; null when none is open.
 gx::Node* windowOnTop();
 // "window: KIND: TEXT | TEXT | ..." for a window, its visible texts in drawing order.
 std::string windowLine(gx::Node* window);

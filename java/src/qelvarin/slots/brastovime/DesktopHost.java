@@ -283,11 +283,11 @@ public final class DesktopHost {
                     case "--library" -> options.library = Path.of(value(args, ++i)).toAbsolutePath().toString();
                     case "--package" -> options.packageDir = Path.of(value(args, ++i)).toAbsolutePath();
                     case "--data" -> options.dataDir = Path.of(value(args, ++i)).toAbsolutePath();
-                    case "--seconds" -> options.seconds = seconds(value(args, ++i));
+                    case "--seconds" -> options.seconds = SimulatedClock.readSeconds("--seconds", value(args, ++i));
                     case "--seed" -> options.seed = seed(value(args, ++i));
                     case "--quiet" -> options.quiet = true;
                     case "--realtime" -> options.realtime = true;
-                    case "--tap" -> options.taps.add(value(args, ++i));
+                    case "--tap" -> options.taps.add(Verbs.tagPath("--tap", value(args, ++i)));
                     case "--dump" -> options.dump = true;
                     case "--offline" -> options.offline = true;
                     case "--config" -> options.config = readFile(value(args, ++i), PushedConfig::read);
@@ -349,14 +349,6 @@ public final class DesktopHost {
                 throw new IllegalArgumentException("--throw-in needs a listener method, not " + name);
             }
             return name;
-        }
-
-        private static double seconds(String text) {
-            Double seconds = SimulatedClock.parseSeconds(text);
-            if (seconds == null) {
-                throw new IllegalArgumentException("--seconds needs a number of seconds, zero or more, not " + text);
-            }
-            return seconds;
         }
 
         private static Path defaultDataDir() {

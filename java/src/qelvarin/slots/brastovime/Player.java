@@ -8,9 +8,10 @@ import java.util.Map;
 
 /**
  * Plays the player lines of a script, one after another, through taps on the nodes the game shows, stepping
- * frames as the host does; the steps of {@link Verbs} call the actions here. Every line but wait and dump first waits until the game waits for the player; a
- * line that acts then waits again. A wait gives up after {@value #IDLE_LIMIT_SECONDS} simulated seconds in
- * which no spin was played (a long free-spin series or auto-spin run keeps it going).
+ * frames as the host does; the steps of {@link Verbs} call the actions here. Every line but wait and dump
+ * first waits until the game waits for the player; a line that acts then waits again. A wait gives up after
+ * {@value #IDLE_LIMIT_SECONDS} simulated seconds in which no spin was played (a long free-spin series or
+ * auto-spin run keeps it going).
  */
 final class Player {
     /** Steps one frame of the host: the frame itself, the game's lines, the queued work. */
@@ -87,6 +88,8 @@ final class Player {
         for (int i = 0; i < count; ++i) {
             waitUntilIdle();
             answerWindows();
+            playBonus();
+            requireLowestStake(i, count);
             tap(shownNode(Verbs.SPIN_BUTTON));
             settle();
             answerWindows();
@@ -94,13 +97,39 @@ final class Player {
         }
     }
 
+    /** A balance below the lowest stake plays no spin: the run of spins ends there, saying how far it got. */
+    private static void requireLowestStake(int played, int count) throws Refusal {
+        long[] totals = SlotsRenderer.nativePlayerTotals();
+        long balance = totals[SlotsRenderer.TOTAL_BALANCE];
+        long lowest = totals[SlotsRenderer.TOTAL_LOWEST_STAKE];
+        if (balance < lowest) {
+            throw new Refusal(String.format(Locale.ROOT, "the balance of %d coins is below the lowest stake of %d"
+                    + " coins; %d of %d spins played", balance, lowest, played, count));
+        }
+    }
+
+    /**
+     * A spin hurried as a player stops the reels early: the spin button tapped, and tapped again the seconds
+     * later while the spin runs (on the frame after the first tap's at the earliest); then the grid the reels
+     * landed on.
+     */
+    void hurry(double seconds) throws Refusal {
+        waitWithoutWindow();
+        tap(shownNode(Verbs.SPIN_BUTTON));
+        stepFrames(Math.max(1, SimulatedClock.frameAt(seconds)));
+        if (waitsForPlayer()) {
+            throw new Refusal("the spin has ended before the second tap");
+        }
+        tap(shownNode(Verbs.SPIN_BUTTON));
+        settle();
+        transcript.print("landed: grid " + SlotsRenderer.nativeLandedGrid());
+        showWindowIfAny();
+    }
+
     /** Picks the K-th object the bonus game offers, counted in the game's order, and shows the window it led to. */
     void pick(int k) throws Refusal {
         pickOnOffer(k);
-        String[] window = SlotsRenderer.nativeWindow();
-        if (window != null) {
-            transcript.print(windowLine(window));
-        }
+        showWindowIfAny();
     }
 
     /** The pick and its prize. */
@@ -128,22 +157,25 @@ final class Player {
         transcript.print(bonus == null ? "bonus: none" : bonusLine(bonus));
     }
 
-    /** A bonus game that waits for picks: the first object still open each time, then its points and credit. */
+    /**
+     * Each bonus game that waits for picks, one after the other: the first object still open each time until
+     * its result window shows, then its points and credit, and the windows that follow answered.
+     */
     private void playBonus() throws Refusal {
         long[] bonus = SlotsRenderer.nativeBonus();
-        if (bonus == null || bonus[SlotsRenderer.BONUS_ON_OFFER] == 0) {
-            return;
-        }
-        transcript.print(bonusLine(bonus));
         while (bonus != null && bonus[SlotsRenderer.BONUS_ON_OFFER] > 0) {
-            pickOnOffer(1);
+            transcript.print(bonusLine(bonus));
+            do {
+                pickOnOffer(1);
+                bonus = SlotsRenderer.nativeBonus();
+            } while (bonus[SlotsRenderer.BONUS_ON_OFFER] > 0);
+            long points = bonus[SlotsRenderer.BONUS_POINTS];
+            long bet = SlotsRenderer.nativePlayerTotals()[SlotsRenderer.TOTAL_BET];
+            transcript.print(String.format(Locale.ROOT, "bonus: machine %d: %d points, credit %d x %d = %d",
+                    bonus[SlotsRenderer.BONUS_MACHINE], points, points, bet, points * bet));
             answerWindows();
             bonus = SlotsRenderer.nativeBonus();
         }
-        long points = bonus[SlotsRenderer.BONUS_POINTS];
-        long bet = SlotsRenderer.nativePlayerTotals()[SlotsRenderer.TOTAL_BET];
-        transcript.print(String.format(Locale.ROOT, "bonus: machine %d: %d points, credit %d x %d = %d",
-                bonus[SlotsRenderer.BONUS_MACHINE], points, points, bet, points * bet));
     }
 
     static String bonusLine(long[] bonus) {
@@ -177,9 +209,16 @@ final class Player {
         transcript.raw(SlotsRenderer.nativeDumpScene());
     }
 
+    /** The balance, the level and the machine's bet. */
     void balance() throws Refusal {
         waitUntilIdle();
         transcript.print(balanceLine(SlotsRenderer.nativePlayerTotals()));
+    }
+
+    /** The balance and the level, where no machine's bet is on screen. */
+    void standing() throws Refusal {
+        waitUntilIdle();
+        transcript.print(standingLine(SlotsRenderer.nativePlayerTotals()));
     }
 
     /** The next spin's grid: fifteen codes, the top row first. */
@@ -211,7 +250,7 @@ final class Player {
     void onScreen(String verb, Map<Screen, Verb.Step> steps) throws Refusal {
         waitUntilIdle();
         Screen screen = Screen.showing();
-        Verb.Step step = steps.get(screen);
+        Verb.Step step = steps.getOrDefault(screen, steps.get(Screen.ANY));
         if (step == null) {
             List<String> screens = new ArrayList<>();
             for (Screen where : steps.keySet()) {
@@ -225,16 +264,18 @@ final class Player {
 
     /**
      * Answers each window that is open, as a player who plays on would: its "ok" button when it shows one,
-     * else its close button. A window that stays as it was after its button is a refusal.
+     * else its close button. A window that is still on top after its button is a refusal; a new window of the
+     * same kind and texts is answered in its turn.
      */
     private void answerWindows() throws Refusal {
         String[] window;
         while ((window = SlotsRenderer.nativeWindow()) != null) {
+            long number = windowNumber();
             transcript.print(windowLine(window));
             String button = SlotsRenderer.nativeWindowButtonCentre(ANSWER) != null ? ANSWER : CLOSE;
             tap(windowButton(button));
             settle();
-            if (Arrays.equals(window, SlotsRenderer.nativeWindow())) {
+            if (windowNumber() == number) {
                 throw new Refusal("the window " + window[0] + " stays open after its \"" + button + "\" button");
             }
         }
@@ -281,6 +322,10 @@ final class Player {
     /** As settle, then the window the line led to, if any. */
     private void settleAndShowWindow() throws Refusal {
         settle();
+        showWindowIfAny();
+    }
+
+    private void showWindowIfAny() {
         String[] window = SlotsRenderer.nativeWindow();
         if (window != null) {
             transcript.print(windowLine(window));
@@ -298,7 +343,7 @@ final class Player {
         long limit = SimulatedClock.frameAt(IDLE_LIMIT_SECONDS);
         long spins = spinsPlayed();
         long lastProgress = clock.frames();
-        while (!SlotsRenderer.nativeIsIdle()) {
+        while (!waitsForPlayer()) {
             if (clock.frames() - lastProgress >= limit) {
                 throw new Refusal(String.format(Locale.ROOT, "the game is not idle after %.0f simulated seconds",
                         IDLE_LIMIT_SECONDS));
@@ -314,22 +359,40 @@ final class Player {
 
     /** Lets the seconds of simulated time pass. */
     void stepFor(double seconds) {
-        long end = clock.frames() + SimulatedClock.frameAt(seconds);
+        stepFrames(SimulatedClock.frameAt(seconds));
+    }
+
+    private void stepFrames(long count) {
+        long end = clock.frames() + count;
         while (clock.frames() < end) {
             frames.step();
         }
+    }
+
+    private static boolean waitsForPlayer() {
+        return SlotsRenderer.nativePlayerView()[SlotsRenderer.VIEW_WAITS_FOR_PLAYER] != 0;
+    }
+
+    private static long windowNumber() {
+        return SlotsRenderer.nativePlayerView()[SlotsRenderer.VIEW_WINDOW_NUMBER];
     }
 
     private static long spinsPlayed() {
         return SlotsRenderer.nativePlayerTotals()[SlotsRenderer.TOTAL_SPINS];
     }
 
-    static String balanceLine(long[] totals) {
-        return String.format(Locale.ROOT, "balance: %d coins, level %d (experience %d of %d), line bet %d x %d lines"
-                + " = %d", totals[SlotsRenderer.TOTAL_BALANCE], totals[SlotsRenderer.TOTAL_LEVEL],
-                totals[SlotsRenderer.TOTAL_EXPERIENCE], totals[SlotsRenderer.TOTAL_EXPERIENCE_FOR_NEXT_LEVEL],
+    /** "balance: B coins, level L (experience E of N), line bet X x K lines = S". */
+    private static String balanceLine(long[] totals) {
+        return standingLine(totals) + String.format(Locale.ROOT, ", line bet %d x %d lines = %d",
                 totals[SlotsRenderer.TOTAL_LINE_BET], totals[SlotsRenderer.TOTAL_ACTIVE_LINES],
                 totals[SlotsRenderer.TOTAL_BET]);
+    }
+
+    /** "balance: B coins, level L (experience E of N)". */
+    private static String standingLine(long[] totals) {
+        return String.format(Locale.ROOT, "balance: %d coins, level %d (experience %d of %d)",
+                totals[SlotsRenderer.TOTAL_BALANCE], totals[SlotsRenderer.TOTAL_LEVEL],
+                totals[SlotsRenderer.TOTAL_EXPERIENCE], totals[SlotsRenderer.TOTAL_EXPERIENCE_FOR_NEXT_LEVEL]);
     }
 
     static String sessionLine(long[] totals) {

@@ -78,13 +78,17 @@ public final class SlotsRenderer {
     public static native float[] nativeWindowButtonCentre(String name);
 
     /**
-     * The game waits for the player: no loading overlay is up, and a window is open, or the lobby shows, or the
-     * open machine is built and no spin runs.
+     * What the player faces, indexed by the VIEW_ constants: 1 when the game waits for the player (it has
+     * opened, no loading overlay is up, and a window is open, or the lobby shows, or the open machine is built
+     * and no spin runs), else 0; the screen under the windows, one of the SCREEN_ constants; the number of the
+     * window the player sees, counted in the order the game makes its windows, so that a window tells apart
+     * from a later one of the same kind and texts, or 0 when no window is open.
      */
-    public static native boolean nativeIsIdle();
+    public static native long[] nativePlayerView();
 
-    /** The screen under the windows: one of the SCREEN_ constants. */
-    public static native int nativeScreen();
+    public static final int VIEW_WAITS_FOR_PLAYER = 0;
+    public static final int VIEW_SCREEN = 1;
+    public static final int VIEW_WINDOW_NUMBER = 2;
 
     public static final int SCREEN_NONE = 0;
     public static final int SCREEN_LOBBY = 1;
@@ -106,6 +110,14 @@ public final class SlotsRenderer {
     public static final int TOTAL_WON = 10;
     public static final int TOTAL_FREE_SPIN_TRIGGERS = 11;
     public static final int TOTAL_BONUS_TRIGGERS = 12;
+    /** The smallest stake the open machine takes; 0 outside a machine. */
+    public static final int TOTAL_LOWEST_STAKE = 13;
+
+    /**
+     * The codes the open machine's reels show since they last landed, the top row first as a grid line writes
+     * them ("1,2,3,4,5 66,1,66,2,66 7,7,7,7,7"); null before the machine's first landing.
+     */
+    public static native String nativeLandedGrid();
 
     /** The open machine's bonus game, indexed by the BONUS_ constants; null before its first bonus. */
     public static native long[] nativeBonus();

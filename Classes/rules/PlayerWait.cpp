@@ -1,0 +1,11 @@
+#include "rules/PlayerWait.h"
+
+PlayerWait playerWait(const GameShows& shows) {
+    if (!shows.opened) return PlayerWait::NotOpened;
+    if (shows.loading) return PlayerWait::Loading;
+    if (shows.window) return PlayerWait::Waits;
+    if (shows.machine) {
+        return shows.machineBuilt && (!shows.spinRuns || shows.bonusPick) ? PlayerWait::Waits : PlayerWait::SpinRuns;
+    }
+    return shows.lobby ? PlayerWait::Waits : PlayerWait::NothingStands;
+}

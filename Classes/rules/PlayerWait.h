@@ -1,0 +1,35 @@
+#pragma once
+
+// Whether the game waits for the player, free of the engine: what a player who taps next may act on.
+
+struct GameShows {
+    // The start chain has opened the game, and no loading overlay is up.
+    bool opened = false;
+    bool loading = false;
+    // A window is open over whatever is under it.
+    bool window = false;
+    bool lobby = false;
+    // A machine scene is the screen; built once its reels exist, and a spin runs from its start to the end
+    // of its end-of-spin sequence.
+    bool machine = false;
+    bool machineBuilt = false;
+    bool spinRuns = false;
+    // The spin's bonus game offers a pick.
+    bool bonusPick = false;
+};
+
+// That the game waits for the player, or the first reason why not.
+enum class PlayerWait {
+    Waits,
+    NotOpened,
+    Loading,
+    // A spin runs, or the machine is still building itself.
+    SpinRuns,
+    // Neither a machine nor the lobby stands: a scene change.
+    NothingStands,
+};
+
+// The game waits for the player once it has opened and no loading overlay is up, when a window is open (it
+// takes the taps), or the open machine is built and no spin runs or its bonus game offers a pick, or the lobby
+// shows without a machine.
+PlayerWait playerWait(const GameShows& shows);
