@@ -43,6 +43,7 @@ TEST_F(AnimatedGames, EachEndsOnceWithoutItsNamedAnimations) {
     for (const int number : {14, 16, 17, 18}) {
         for (const bool reachSuper : {false, true}) {
             SCOPED_TRACE("machine " + std::to_string(number) + (reachSuper ? ", super game" : ", first pick lost"));
+            placeDownloadedFiles(number);
             ASSERT_NE(startBonus(number), nullptr);
             gx::AnimationCache::instance().removeAllAnimations();
             for (int i = 0; reachSuper && i < 4; ++i) {
@@ -74,6 +75,7 @@ TEST_F(AnimatedGames, EachEndsOnceWithoutItsNamedAnimations) {
 TEST_F(AnimatedGames, TheObjectsMadeForABonusGoWhenItEnds) {
     for (const int number : {16, 17, 18}) {
         SCOPED_TRACE("machine " + std::to_string(number));
+        placeDownloadedFiles(number);
         ASSERT_NE(startBonus(number), nullptr);
         const int made = tagged(layer.get(), 65) + tagged(layer.get(), 81);
         EXPECT_GE(made, 5);
@@ -99,20 +101,21 @@ TEST_F(AnimatedGames, TheObjectsMadeForABonusGoWhenItEnds) {
 
 // A touch on a lily of another row is not taken; after a row is crossed the same place of the next row is.
 TEST_F(AnimatedGames, TheFrogHopsOnlyOntoTheRowBeingCrossed) {
+    placeDownloadedFiles(14);
     ASSERT_NE(startBonus(14), nullptr);
     for (const gx::Vec2 other : {lily(1, 2), lily(3, 0)}) {
-        tapAt(other);
+        tapAndStep(other);
         EXPECT_TRUE(layer->touchOn);
         EXPECT_EQ(layer->state().viborIndex, -1);
     }
     for (int row = 0; row < 2; ++row) {
         scriptRegular(true);
-        tapAt(lily(row, 4));
+        tapAndStep(lily(row, 4));
         EXPECT_EQ(layer->state().viborIndex, 4);
         ASSERT_TRUE(stepUntilArmedOrEnded());
         EXPECT_EQ(layer->state().points(), row == 0 ? 2 : 7) << "the rows' prizes 2 and 5";
     }
-    tapAt(lily(0, 1));
+    tapAndStep(lily(0, 1));
     EXPECT_TRUE(layer->touchOn) << "a crossed row";
 }
 
@@ -124,15 +127,16 @@ TEST_F(AnimatedGames, TheFrogsSuperPickIsTheHalfOfTheScreenTouched) {
         int side;
     };
     for (const Case& c : {Case{{1.0f, 1.0f}, 0}, Case{{kW / 2, kH - 1.0f}, 1}}) {
+        placeDownloadedFiles(14);
         ASSERT_NE(startBonus(14), nullptr);
         for (int row = 0; row < 4; ++row) {
             scriptRegular(true);
-            tapAt(lily(row, row));
+            tapAndStep(lily(row, row));
             ASSERT_TRUE(stepUntilArmedOrEnded());
         }
         ASSERT_TRUE(layer->state().superPhase());
         scriptSuper(true);
-        tapAt(c.touch);
+        tapAndStep(c.touch);
         EXPECT_FALSE(layer->touchOn);
         EXPECT_EQ(layer->state().viborIndex, c.side);
         const std::vector<gx::Sprite*> pointer = showing(layer.get(), "zovureder_bonus_5.png");
@@ -149,6 +153,7 @@ TEST_F(AnimatedGames, TheFrogsSuperPickIsTheHalfOfTheScreenTouched) {
 
 // From the start place the first leg to the lane's right end takes 4.918 s.
 TEST_F(AnimatedGames, TheFrogsFirstLegTakesItsShareOfFiveSeconds) {
+    placeDownloadedFiles(14);
     ASSERT_NE(startBonus(14), nullptr);
     const std::vector<gx::Sprite*> frog = showing(layer.get(), "zovureder_bonus_S_2.png");
     ASSERT_EQ(frog.size(), 1u);
@@ -162,12 +167,13 @@ TEST_F(AnimatedGames, TheFrogsFirstLegTakesItsShareOfFiveSeconds) {
 TEST_F(AnimatedGames, AnIslandFinIsPickedWithinItsArrowsMargin) {
     for (const float outside : {39.0f, 41.0f}) {
         SCOPED_TRACE(std::to_string(outside) + " points below the arrow");
+        placeDownloadedFiles(16);
         ASSERT_NE(startBonus(16), nullptr);
         const std::vector<gx::Sprite*> arrows = showing(layer.get(), "Varoru_bonus_strelka.png");
         ASSERT_EQ(arrows.size(), 4u);
         const gx::Rect box = arrows[0]->boundingBox();
         scriptRegular(true);
-        tapAt({box.getMidX(), box.getMinY() - outside});
+        tapAndStep({box.getMidX(), box.getMinY() - outside});
         EXPECT_EQ(layer->state().viborIndex, outside < 40.0f ? 0 : -1);
         bonusDraws.lrand.clear();
         layer->removeFromParent();

@@ -67,6 +67,7 @@ TEST_F(BonusGames, EachGamePlaysToOneSaveAndOneWindowOnItsOwnTiming) {
             SCOPED_TRACE("machine " + std::to_string(machine.number) + ", " + script.name);
             // Machine 4's first-run scripted bonus is over.
             UserSettings::shared()->setBoolForKey("USER_SETTING_7", false);
+            placeDownloadedFiles(machine.number);
             ASSERT_NE(startBonus(machine.number), nullptr);
             // The factory list of these machines for 3 symbols: 2 5 7 10 (2 5 5 7 10 on five objects).
             const std::vector<int> prizes(layer->state().prizes.begin(), layer->state().prizes.begin() + n);

@@ -48,7 +48,6 @@ void BonusTest::placeDownloadedFiles(int number) {
 }
 
 PickBonusLayer* BonusTest::startBonus(int number, int symbols, std::initializer_list<uint32_t> after) {
-    placeDownloadedFiles(number);
     open(number);
     layer = dynamic_cast<PickBonusLayer*>(BonusGames::create(number));
     if (!layer) return nullptr;

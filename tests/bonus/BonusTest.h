@@ -63,7 +63,8 @@ protected:
     // Lrand48 answers that make the next regular pick win or lose, and the super pick of the open game.
     void scriptRegular(bool won);
     void scriptSuper(bool won);
-    // A machine whose files are downloaded finds them in the writable folder, as the Java side leaves them.
+    // A machine whose files are downloaded finds them in the writable folder, as the Java side leaves them,
+    // when it opens next.
     void placeDownloadedFiles(int number);
     // A tap on the first object the game takes a pick on now, and the frame it is dispatched in.
     void pickFirstOpen();

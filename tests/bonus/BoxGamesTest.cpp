@@ -41,6 +41,7 @@ const std::string kStop = "Vareze_game_bonus_stop_6.png";
 // lost pick the drawn tool again, not the stop sign the loss left on it.
 TEST_F(BoxGames, AToolThatKeepsItsLookShowsTheLastToolDrawn) {
     const std::vector<std::string> tools = {kHammer, kSaw, kWrench, kStop};
+    placeDownloadedFiles(11);
     ASSERT_NE(startBonus(11, 3, {2, 3, 0, 1}), nullptr);
     EXPECT_EQ(frameNames(showingAny(layer.get(), tools)), (std::vector<std::string>{kSaw, kHammer, kWrench, kHammer}));
     scriptRegular(false);
@@ -58,6 +59,7 @@ TEST_F(BoxGames, AToolThatKeepsItsLookShowsTheLastToolDrawn) {
 
 // The picked safe's dial spins on to 1000 degrees, not the short way to the same place.
 TEST_F(BoxGames, TheMoneyGamesDialSpinsToAThousandDegrees) {
+    placeDownloadedFiles(12);
     ASSERT_NE(startBonus(12), nullptr);
     for (int i = 0; i < 4; ++i) {
         scriptRegular(true);
