@@ -1,8 +1,9 @@
 // A played session as the desktop host plays it, without the JVM: the game launched through the Renderer on
-// the package, on a seed, machine 4 (the lobby's first) opened from the lobby, then the spin button tapped and
-// 1/60 s frames stepped until the game waits for the player again, each window met answered as a player who
-// plays on would (its "ok" button, else "close"), until the session has saved its spins. Every save writes
-// the settings file, and the game's log and audio lines are collected as the host collects them.
+// the package, on a seed, machine 4 (the lobby's first) opened by a tap on its lobby icon, then the spin
+// button tapped and 1/60 s frames stepped until the game waits for the player again, each window met answered
+// as a player who plays on would (its "ok" button, else "close"), until the session has saved its spins.
+// Every save writes the settings file, and the game's log and audio lines are collected as the host collects
+// them.
 //
 // BM_HostSession/N plays N spins once and reports the simulated seconds over the wall seconds (x_realtime,
 // the target is at least 200) and the frames and spins it took. N = 100 is the short run to profile.
@@ -47,8 +48,10 @@ public:
         seams_.setSeed(kSeed);
         renderer_.init(1024, 768);
         waitUntilIdle("the launch did not open the game");
-        const std::string refused = seams_.play().openMachine(kMachine);
-        if (!refused.empty()) fail(refused.c_str());
+        // As the player: a tap on the machine's icon, on the lobby's first page.
+        const slots::HostPlay::LobbyIcon icon = seams_.play().lobbyIcon(kMachine);
+        if (!icon.refusal.empty()) fail(icon.refusal.c_str());
+        tap(seams_.shownNodeCentre("icon" + std::to_string(icon.position)), "the machine's icon is not on screen");
         waitUntilIdle("the machine did not build itself");
         // Coins for the whole session, so that no need-coins window ends it.
         SM::shared()->returnGoldM()->setGoldParse(kBankroll);

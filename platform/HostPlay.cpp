@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "bonus/PickBonusLayer.h"
+#include "lobby/FriendListManager.h"
 #include "lobby/MainMenuLayer.h"
+#include "lobby/MenuMoveAndBtnManager.h"
 #include "lobby/PlayerView.h"
 #include "machine/GameManager.h"
 #include "machine/KorobkaLoad.h"
@@ -36,6 +38,12 @@ std::string gridText(const SymbolGrid& grid) {
         }
     }
     return text;
+}
+
+HostPlay::LobbyIcon refused(std::string why) {
+    HostPlay::LobbyIcon icon;
+    icon.refusal = std::move(why);
+    return icon;
 }
 
 ParseManager* parseManager() {
@@ -106,30 +114,43 @@ std::string HostPlay::landedGrid() const {
     return gridText(grid);
 }
 
-std::string HostPlay::openMachine(int machine) const {
+HostPlay::LobbyIcon HostPlay::lobbyIcon(int machine) const {
     SM* sm = SM::sharedIfCreated();
-    MainMenuLayer* lobby = sm ? sm->returnMenu() : nullptr;
-    if (!lobby) return "the lobby is not on screen";
+    const MainMenuLayer* lobby = sm ? sm->returnMenu() : nullptr;
+    const MenuMoveAndBtnManager* carousel = lobby ? lobby->getCarousel() : nullptr;
+    if (!carousel) return refused("the lobby is not on screen");
     const ParseManagerPlus* parsed = sm->returnPrPlus();
     const Loader* loader = sm->returnLoader();
     const LevelManager* level = sm->returnLevelM();
-    if (!parsed || !loader || !level) return "the lobby has no machines yet";
+    if (!parsed || !loader || !level) return refused("the lobby has no machines yet");
     const std::string name = "machine " + std::to_string(machine);
     const LobbyEntry entry = lobbyAccess(machine, level->getLevel(), parsed->global,
                                          [loader](int position) { return loader->isYesLoadAtlas(position); });
     switch (entry.access) {
         case LobbyAccess::NotInLobby:
-            return "no lobby position shows " + name;
+            return refused("no lobby position shows " + name);
+        case LobbyAccess::ComingSoon:
+            return refused(name + " is coming soon; its icon opens nothing");
         case LobbyAccess::Locked:
-            return name + " is locked until level " + std::to_string(entry.requiredLevel) + " (the player is at level " +
-                   std::to_string(level->getLevel()) + ")";
+            return refused(name + " is locked until level " + std::to_string(entry.requiredLevel) +
+                           " (the player is at level " + std::to_string(level->getLevel()) + ")");
         case LobbyAccess::FilesAbsent:
-            return "the files of " + name + " are not here; a tap on its icon would download them";
         case LobbyAccess::Opens:
             break;
     }
-    lobby->btnOpenSlot(machine);
-    return {};
+    const gx::LabelBMFont* label = carousel->labelAt(entry.position);
+    return LobbyIcon{"", entry.position, entry.position / kIconsPerPage + 1, label ? label->getString() : ""};
+}
+
+std::vector<std::string> HostPlay::lobbyState() const {
+    SM* sm = SM::sharedIfCreated();
+    const MainMenuLayer* lobby = sm ? sm->returnMenu() : nullptr;
+    const MenuMoveAndBtnManager* carousel = lobby ? lobby->getCarousel() : nullptr;
+    const FriendListManager* panel = sm ? sm->returnFrListM() : nullptr;
+    if (!carousel || !panel) return {};
+    const GoldManager* gold = sm->returnGoldM();
+    return {std::to_string(carousel->getPage()), panel->getTimerLabel()->getString(),
+            panel->getJackpotLabel()->getString(), std::to_string(gold ? gold->get_gold() : 0)};
 }
 
 std::string HostPlay::presetNextSpin(const std::array<int, 15>& cells) const {

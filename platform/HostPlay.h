@@ -14,9 +14,9 @@
 namespace slots {
 
 // What the desktop host's player lines need from the game beyond the engine's inspection and PlayerView:
-// the player's totals, the grid the reels landed on, a report line for every spin as it is saved, and the
-// test seam that fixes the next spin's grid. It reads the game through SM at the moment it is asked and
-// changes nothing in it except through the seam and the lobby's machine start.
+// the player's totals, the grid the reels landed on, where a machine's lobby icon is and what the lobby
+// shows, a report line for every spin as it is saved, and the test seam that fixes the next spin's grid. It
+// reads the game through SM at the moment it is asked and changes nothing in it except through the seam.
 class HostPlay {
 public:
     // The player's standing and what this run has played, in the order the host reads them.
@@ -70,10 +70,19 @@ public:
     // writes them; empty before a machine's first landing.
     std::string landedGrid() const;
 
-    // Opens machine `machine` from the lobby as a tap on its icon does, after the carousel's checks: the
-    // lobby shows, a position shows the machine, the player's level has reached the position's level and the
-    // machine's files are present. An error text when one fails; empty when the machine is opening.
-    std::string openMachine(int machine) const;
+    // Where the player taps to open machine `machine` in the lobby: the first lobby position that shows it,
+    // its carousel page and its icon's status label; or, in `refusal`, why no tap opens it (no lobby on
+    // screen, no position shows it, locked by level, coming soon).
+    struct LobbyIcon {
+        std::string refusal;
+        int position = -1;
+        int page = 0;
+        std::string label;
+    };
+    LobbyIcon lobbyIcon(int machine) const;
+    // The lobby as the player reads it: the carousel's page, the time-bonus countdown's text, the jackpot's
+    // text and the balance; empty when no lobby is on screen.
+    std::vector<std::string> lobbyState() const;
 
     // Test seam: the next spin of the open machine shows `cells`, five codes a row, the top row first as the
     // player sees them. An error text when there is no machine or a code is not one of its symbols; empty

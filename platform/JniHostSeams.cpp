@@ -126,11 +126,22 @@ JNIEXPORT jstring JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativeLan
     return grid.empty() ? nullptr : slots::jni::toJavaString(env, grid, "nativeLandedGrid");
 }
 
-// Called on the renderer thread by the host: null when the machine is opening, else why it is not.
-JNIEXPORT jstring JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativeOpenMachine(JNIEnv* env, jclass,
-                                                                                       jint machine) {
-    const std::string error = seams().play().openMachine(static_cast<int>(machine));
-    return error.empty() ? nullptr : slots::jni::toJavaString(env, error, "nativeOpenMachine");
+// Called on the renderer thread by the host: {why not} when no tap opens the machine, else {"", position, page,
+// label} of its lobby icon.
+JNIEXPORT jobjectArray JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativeLobbyIcon(JNIEnv* env, jclass,
+                                                                                          jint machine) {
+    const slots::HostPlay::LobbyIcon icon = seams().play().lobbyIcon(static_cast<int>(machine));
+    const std::vector<std::string> fields =
+        icon.refusal.empty()
+            ? std::vector<std::string>{"", std::to_string(icon.position), std::to_string(icon.page), icon.label}
+            : std::vector<std::string>{icon.refusal};
+    return slots::jni::toJavaStringArray(env, fields, "nativeLobbyIcon");
+}
+
+// Called on the renderer thread by the host: {page, countdown, jackpot, balance}; null without a lobby.
+JNIEXPORT jobjectArray JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativeLobbyState(JNIEnv* env, jclass) {
+    const std::vector<std::string> state = seams().play().lobbyState();
+    return state.empty() ? nullptr : slots::jni::toJavaStringArray(env, state, "nativeLobbyState");
 }
 
 // Called on the renderer thread by the host's scripts only (a test seam): fifteen codes, the top row first.

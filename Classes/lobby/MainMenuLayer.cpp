@@ -1,6 +1,7 @@
 #include "lobby/MainMenuLayer.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/Actions.h"
@@ -8,8 +9,11 @@
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/TextureCache.h"
+#include "lobby/FriendListManager.h"
+#include "lobby/MenuMoveAndBtnManager.h"
 #include "lobby/OknoManager.h"
 #include "rules/LevelRules.h"
+#include "rules/SaveType.h"
 #include "shell/AudioManager.h"
 #include "shell/ButtonPicture.h"
 #include "shell/GoldManager.h"
@@ -29,6 +33,8 @@ constexpr int kButtonMenuZ = 6;
 constexpr int kLabelZ = 7;
 constexpr int kDecorationZ = 5;
 constexpr int kFillerZ = 4;
+constexpr int kCarouselZ = 1;
+constexpr int kBottomPanelZ = 10;
 // A machine's start: the lobby's sheet goes after this, and the machine opens after that much more.
 constexpr float kLobbySheetDropDelay = 0.3f;
 constexpr float kMachineOpenDelay = 0.5f;
@@ -65,9 +71,17 @@ void MainMenuLayer::initElementsMenu() {
     addFillerStrip(exp.getMaxX() - 1.0f, m.w);
     addShopButton(moneyPlate);
     addProgress(moneyPlate, goldPlate, expPlate);
+    addBottomPanel();
     if (GoldManager* gold = SM::shared()->returnGoldM()) gold->setLobbyLabel(goldLabel);
     if (LevelManager* level = SM::shared()->returnLevelM()) level->setLobbyLabels(expLabel, levelLabel);
     if (AudioManager* audio = SM::shared()->returnAudio()) audio->playMusic("Lobby_melody.mp3");
+}
+
+void MainMenuLayer::addBottomPanel() {
+    FriendListManager* panel = FriendListManager::create();
+    addChild(panel, kBottomPanelZ);
+    panel->initManager();
+    SM::shared()->crFrM(panel);
 }
 
 void MainMenuLayer::addOptionsButton() {
@@ -177,8 +191,12 @@ void MainMenuLayer::addProgress(const gx::Sprite* moneyPlate, const gx::Sprite* 
 
 void MainMenuLayer::OpenMenu() {
     SM* sm = SM::shared();
+    carousel = MenuMoveAndBtnManager::create();
+    carousel->initMenuManager();
+    addChild(carousel, kCarouselZ);
     if (GoldManager* gold = sm->returnGoldM()) goldLabel->setString(std::to_string(gold->get_gold()));
     if (LevelManager* level = sm->returnLevelM()) showProgress(*level);
+    carousel->OpenMenu();
     if (ParseManager* parse = sm->returnParse()) parse->zaprosBonusTime(true);
 }
 
@@ -196,6 +214,7 @@ void MainMenuLayer::initPosleParsa() {
     textures.removeUnusedTextures();
     textures.dumpCachedTextureInfo();
     closeLoadingOverlay();
+    scheduleUpdate();
 }
 
 void MainMenuLayer::ExitLobbyMenu() {
@@ -203,6 +222,8 @@ void MainMenuLayer::ExitLobbyMenu() {
     textures.removeUnusedTextures();
     closeLoadingOverlay();
     textures.dumpCachedTextureInfo();
+    openTypeReklama(2);
+    scheduleUpdate();
 }
 
 void MainMenuLayer::onTouchMenu() { setMenusEnabled(true); }
@@ -210,16 +231,58 @@ void MainMenuLayer::onTouchMenu() { setMenusEnabled(true); }
 void MainMenuLayer::offTouchMenu() { setMenusEnabled(false); }
 
 void MainMenuLayer::setMenusEnabled(bool enabled) {
+    if (carousel) carousel->setInputOn(enabled);
     for (const gx::RefPtr<gx::Node>& child : getChildren()) {
         if (auto* menu = dynamic_cast<gx::Menu*>(child.get())) menu->setEnabled(enabled);
     }
+    FriendListManager* panel = SM::shared()->returnFrListM();
+    if (!panel) return;
+    if (enabled) {
+        panel->onTouchFrList();
+    } else {
+        panel->offTouchFrList();
+    }
+}
+
+void MainMenuLayer::settings_reklama(const std::vector<int>& ids, const std::vector<int>& types) {
+    adTable.set(ids, types);
+}
+
+void MainMenuLayer::openTypeReklama(int type) { adTable.raise(type); }
+
+void MainMenuLayer::update(float /*dt*/) {
+    if (!adTable.isArmed()) return;
+    if (const std::optional<int> id = adTable.serve()) showPromo(*id);
+}
+
+void MainMenuLayer::showPromo(int id) {
+    gx::log("MainMenuLayer: the promo window is not built yet; promo %d is passed over", id);
+    // As the promo window's close does.
+    setReklamaCheck();
+}
+
+void MainMenuLayer::setMenuText(int position) {
+    if (carousel) carousel->setLabelBoxDownload(position);
+}
+
+void MainMenuLayer::parseSaveMoneyCollectBonus(int64_t coins) {
+    if (ParseManager* parse = SM::shared()->returnParse()) parse->setDataParse(0, coins, 0, SaveType::TimeBonus);
+}
+
+void MainMenuLayer::openSatus() {
+    AudioManager::play("Lobby_btn_status.wav");
+    gx::log("MainMenuLayer: the VIP status pages are not built yet; nothing opens");
 }
 
 void MainMenuLayer::btnOpenSlot(int machineNumber) {
     SM* sm = SM::shared();
     if (AudioManager* audio = sm->returnAudio()) audio->stopMusic();
     offTouchMenu();
-    // The bottom panel leaves with the lobby here once it is built.
+    // Its exit stores the jackpot and the time.
+    if (FriendListManager* panel = sm->returnFrListM()) {
+        panel->removeAllChildrenWithCleanup(true);
+        panel->removeFromParentAndCleanup(true);
+    }
     sm->Open_game();
     LoaderLayer::createK(machineNumber);
     sm->korobkaNumber = machineNumber;

@@ -1,4 +1,5 @@
 #include "engine/Log.h"
+#include "lobby/MainMenuLayer.h"
 #include "lobby/OknoManager.h"
 #include "lobby/WindowPieces.h"
 #include "rules/SharePosts.h"
@@ -15,13 +16,11 @@ namespace {
 
 NativeCallListener* java() { return NativeCallListener::getListener(); }
 
-// Steps that land in parts of the game built on their own: until a target exists its step logs and is
-// skipped, and joining it is the one call in place of the log line.
 void raiseLobbyAdTrigger(int type) {
-    if (!SM::shared()->returnMenu()) return;
-    gx::log("OknoManager: the lobby's ad table is not built yet; trigger %d is not raised", type);
+    if (MainMenuLayer* lobby = SM::shared()->returnMenu()) lobby->openTypeReklama(type);
 }
 
+// A step that lands in a part of the game built on its own: until it exists its step logs and is skipped.
 void showFriendListPanel() { gx::log("OknoManager: the friend list panel is not built yet; the list stays empty"); }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "bonus/PickBonusLayer.h"
+#include "lobby/MainMenuLayer.h"
+#include "lobby/MenuMoveAndBtnManager.h"
 #include "lobby/OknoManager.h"
 #include "machine/KorobkaLoad.h"
 #include "machine/SlotsGame.h"
@@ -42,10 +44,12 @@ PlayerView PlayerView::now() {
     const ParseManager* parse = sm->peekParse();
     const SlotsGame* slots = machine ? sm->returnSlots() : nullptr;
     if (!view.windowOnTop) view.bonusOnOffer = pickOnOffer(*sm);
+    const MenuMoveAndBtnManager* carousel = lobby ? sm->returnMenu()->getCarousel() : nullptr;
     view.wait = playerWait({.opened = parse && parse->isGameOpen(),
                             .loading = sm->returnLoadLayer() != nullptr,
                             .window = view.windowOnTop != nullptr,
                             .lobby = lobby,
+                            .carouselMoves = !carousel || carousel->isMoving(),
                             .machine = machine,
                             .machineBuilt = slots != nullptr,
                             .spinRuns = slots && slots->busy,

@@ -7,5 +7,6 @@ PlayerWait playerWait(const GameShows& shows) {
     if (shows.machine) {
         return shows.machineBuilt && (!shows.spinRuns || shows.bonusPick) ? PlayerWait::Waits : PlayerWait::SpinRuns;
     }
-    return shows.lobby ? PlayerWait::Waits : PlayerWait::NothingStands;
+    if (!shows.lobby) return PlayerWait::NothingStands;
+    return shows.carouselMoves ? PlayerWait::CarouselMoves : PlayerWait::Waits;
 }

@@ -9,6 +9,8 @@ struct GameShows {
     // A window is open over whatever is under it.
     bool window = false;
     bool lobby = false;
+    // The lobby's carousel is not built yet, or moves a page.
+    bool carouselMoves = false;
     // A machine scene is the screen; built once its reels exist, and a spin runs from its start to the end
     // of its end-of-spin sequence.
     bool machine = false;
@@ -27,9 +29,11 @@ enum class PlayerWait {
     SpinRuns,
     // Neither a machine nor the lobby stands: a scene change.
     NothingStands,
+    // The lobby's carousel moves a page, or is not built yet.
+    CarouselMoves,
 };
 
 // The game waits for the player once it has opened and no loading overlay is up, when a window is open (it
 // takes the taps), or the open machine is built and no spin runs or its bonus game offers a pick, or the lobby
-// shows without a machine.
+// shows without a machine and its carousel stands still.
 PlayerWait playerWait(const GameShows& shows);

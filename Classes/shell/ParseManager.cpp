@@ -1,6 +1,7 @@
 #include "shell/ParseManager.h"
 
 #include "engine/Log.h"
+#include "lobby/MainMenuLayer.h"
 #include "machine/KorobkaLoad.h"
 #include "machine/SlotsGame.h"
 #include "rules/BonusTimer.h"
@@ -55,13 +56,6 @@ void turnPaidWheel(const SaveEvent& event) {
 void resumeMachineAfterShare() {
     if (!SM::shared()->returnKorobka()) return;
     if (SlotsGame* slots = SM::shared()->returnSlots()) slots->stopGameEffect();
-}
-
-// Steps that land in parts of the game built on their own: until a target exists its step logs and is
-// skipped, and joining it is the one call in place of the log line.
-void showLobbyStartTexts(int position) {
-    if (!SM::shared()->returnMenu()) return;
-    gx::log("ParseManager: the carousel is not built yet; no label shows its start text (position %d)", position);
 }
 
 }  // namespace
@@ -152,7 +146,7 @@ void ParseManager::collectBonus() { java()->collectBonus(); }
 void ParseManager::downloadAtlas(int machine, int position) { java()->downloadAtlas(machine, position); }
 
 void ParseManager::downloadError(int position) {
-    showLobbyStartTexts(position);
+    if (MainMenuLayer* lobby = SM::shared()->returnMenu()) lobby->setMenuText(position);
     if (Loader* loader = SM::shared()->returnLoader()) loader->atlasError();
 }
 

@@ -65,7 +65,8 @@ set(refused
   "grid 1,2,3,4,5 66,1,66,2,66 7,7,7,7,7|no machine is open"
   "tap 99|no node at tag path 99"
   "open 31|no lobby position shows machine 31"
-  "open 1|machine 1 is locked until level 8 (the player is at level 1)")
+  "open 1|machine 1 is locked until level 8 (the player is at level 1)"
+  "page -|the carousel has no page before page 1")
 foreach(case IN LISTS refused)
   split_case("${case}")
   write_fixture(script refused.txt "balance\n${line}\nbalance\n")
@@ -108,14 +109,5 @@ run_host_exiting(1 --offline --quiet --script ${script})
 expect_in_order("the spins stop once the balance cannot pay the lowest stake"
   "spin 1: stake 1, win 0, balance 0,"
   "] host: ${script}:4: spins 20: the balance of 0 coins is below the lowest stake of 1 coins; 1 of 20 spins played\n")
-
-# A player at level 20 (the back-end's record) reaches machine 9's position, whose files are not shipped.
-write_fixture(script absent.txt [=[
-1.0 setUserSettingString("USER_DATA", "1000,20,0,0.0.0.0.0.0.0.0")
-open 9
-]=])
-run_host_exiting(1 --offline --script ${script})
-expect_line("host: ${script}:2: open 9: the files of machine 9 are not here; a tap on its icon would download them\n"
-  "a machine whose files are absent does not open")
 
 finish_test()

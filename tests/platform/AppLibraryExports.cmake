@@ -4,10 +4,10 @@
 cmake_minimum_required(VERSION 3.25)
 
 # The host-only natives: a shipped library must not offer a way to read or tap the scene past the player,
-# fix the next grid, seed the outcome streams or open a machine past the carousel.
-set(host_natives nativeSetSeed nativePresetNextSpin nativeOpenMachine nativeTapNode nativeDumpScene
-    nativeVisibleTexts nativeShownNodeCentre nativeWindowButtonCentre nativeWindow nativePlayerView
-    nativePlayerTotals nativeLandedGrid)
+# fix the next grid or seed the outcome streams.
+set(host_natives nativeSetSeed nativePresetNextSpin nativeLobbyIcon nativeLobbyState nativeTapNode
+    nativeDumpScene nativeVisibleTexts nativeShownNodeCentre nativeWindowButtonCentre nativeWindow
+    nativePlayerView nativePlayerTotals nativeLandedGrid)
 set(app_natives nativeSetDirectories nativeInit nativeRender nativeOnPause nativeOnResume nativeTouchesBegin
     nativeTouchesEnd nativeDrainEvents)
 set(prefix Java_qelvarin_slots_brastovime_SlotsRenderer_)

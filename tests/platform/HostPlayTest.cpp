@@ -123,6 +123,8 @@ TEST_F(HostPlayTest, WatchingTheGameLogsNothing) {
         EXPECT_TRUE(PlayerView::now().waitsForPlayer());
         seams->play().totals();
         seams->play().landedGrid();
+        seams->play().lobbyState();
+        seams->play().lobbyIcon(9);
     }
     EXPECT_EQ(renderer->drainEvents(), Lines{});
 }
@@ -182,16 +184,20 @@ TEST_F(HostPlayTest, APresetNeedsAnOpenMachineAndItsSymbols) {
     }
 }
 
-// The player opens the machine from the lobby: the lobby's machine start, after the lobby's checks.
-TEST_F(HostPlayTest, AnUnlockedMachineOpensFromTheLobby) {
+// The player opens the machine from the lobby by a tap on its carousel icon; the host learns where that is.
+TEST_F(HostPlayTest, AnUnlockedMachineOpensByATapOnItsIcon) {
     ASSERT_TRUE(runUntilIdle());
-    EXPECT_EQ(seams->play().openMachine(1), "machine 1 is locked until level 8 (the player is at level 1)");
-    EXPECT_EQ(seams->play().openMachine(4), "");
+    EXPECT_EQ(seams->play().lobbyIcon(1).refusal, "machine 1 is locked until level 8 (the player is at level 1)");
+    const HostPlay::LobbyIcon icon = seams->play().lobbyIcon(4);
+    EXPECT_EQ(icon.refusal, "");
+    EXPECT_EQ(icon.page, 1);
+    EXPECT_EQ(icon.label, "GET STARTED");
+    tapAt(seams->shownNodeCentre("icon" + std::to_string(icon.position)));
     EXPECT_EQ(SM::shared()->returnMenu(), nullptr) << "the lobby has left";
     ASSERT_TRUE(runUntilIdle());
     ASSERT_NE(SM::shared()->returnKorobka(), nullptr);
     EXPECT_EQ(SM::shared()->returnKorobka()->machineNumber, 4);
-    EXPECT_EQ(seams->play().openMachine(4), "the lobby is not on screen");
+    EXPECT_EQ(seams->play().lobbyIcon(4).refusal, "the lobby is not on screen");
 }
 
 // SM's window slot is empty once a notice opened over another window has closed, and a later window takes

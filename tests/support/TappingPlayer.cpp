@@ -60,6 +60,7 @@ const std::vector<BusyReason> kBusyReasons = {
     {"a loading overlay is up", gameSays<PlayerWait::Loading>},
     {"a spin runs", gameSays<PlayerWait::SpinRuns>},
     {"neither a machine nor the lobby stands", gameSays<PlayerWait::NothingStands>},
+    {"the lobby's carousel moves", gameSays<PlayerWait::CarouselMoves>},
 };
 
 const std::vector<Answer> kAnswers = {

@@ -126,7 +126,8 @@ public final class DesktopHost {
         transcript.print("jni: version " + (version >> 16) + "." + (version & 0xffff));
         // After the launch, so that what the game logs about the listener is printed; long before the game's
         // first call into Java, 2.9 s later.
-        game.startTimer(new ScriptedBackEnd(options.behaviour(), game, queue, clock, transcript));
+        game.startTimer(new ScriptedBackEnd(options.behaviour(), game, queue, clock, transcript,
+                new MachineDownloads(options.packageDir, options.dataDir)));
         for (String path : options.taps) {
             transcript.print("tap: " + path + (SlotsRenderer.nativeTapNode(path) ? " -> queued" : " -> no node"));
         }

@@ -38,10 +38,10 @@ final class HostScript {
     private static final String BYTE_ORDER_MARK = "\uFEFF";
 
     /**
-     * The session that the host plays when it is given no options: the lobby's first machine, 4, the one a new
-     * player can open (machine 1 opens at level 8).
+     * The session that the host plays when it is given no options: the lobby read, its first machine, 4, the
+     * one a new player can open (machine 1 opens at level 8), opened through the carousel, and the lobby again.
      */
-    private static final List<String> DEMO = List.of("open 4", "spins 20", "lobby");
+    private static final List<String> DEMO = List.of("lobby-state", "open 4", "spins 20", "lobby", "lobby-state");
 
     private final String source;
     private final List<Call> calls;
@@ -89,7 +89,7 @@ final class HostScript {
         return line;
     }
 
-    /** A short session: 20 spins on the lobby's first machine, then back to the lobby. */
+    /** A short session: the lobby, 20 spins on its first machine, then back to the lobby. */
     static HostScript demo() {
         return parse("demo", DEMO);
     }

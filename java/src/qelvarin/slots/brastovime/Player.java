@@ -36,6 +36,26 @@ final class Player {
     /** The names a window gives the button that answers it and its close button. */
     private static final String ANSWER = "ok";
     private static final String CLOSE = "close";
+    /** The carousel's nodes: an icon is "icon" and its lobby position; the arrows. */
+    private static final String ICON = "icon";
+    private static final String PAGE_ON = "arrowRight";
+    private static final String PAGE_BACK = "arrowLeft";
+    /** The fields of nativeLobbyIcon and nativeLobbyState. */
+    private static final int ICON_POSITION = 1;
+    private static final int ICON_PAGE = 2;
+    private static final int ICON_LABEL = 3;
+    private static final int STATE_PAGE = 0;
+    private static final int STATE_COUNTDOWN = 1;
+    private static final int STATE_JACKPOT = 2;
+    private static final int STATE_BALANCE = 3;
+    /** The icon labels and countdown texts the player lines read. */
+    private static final String DOWNLOADING = "DOWNLOAD";
+    private static final String READY = "GET STARTED";
+    private static final String BONUS_DUE = "Get bonus";
+    private static final String OFFLINE = "OFFLINE";
+    /** The time bonus comes every two hours; a countdown that stays offline this long has no times. */
+    static final double BONUS_WAIT_LIMIT_SECONDS = 7200.0 + IDLE_LIMIT_SECONDS;
+    static final double OFFLINE_LIMIT_SECONDS = 5.0;
 
     private final Frames frames;
     private final SimulatedClock clock;
@@ -63,14 +83,112 @@ final class Player {
         }
     }
 
-    /** Opens machine N from the lobby, as a tap on its icon does. */
+    /**
+     * Opens machine N from the lobby the player's way: the carousel's arrows to the page of its icon, then a
+     * tap on the icon; a machine whose files are absent is downloaded by that tap, and a second tap opens it
+     * once the download has ended.
+     */
     void open(int machine) throws Refusal {
         waitWithoutWindow();
-        String error = SlotsRenderer.nativeOpenMachine(machine);
-        if (error != null) {
-            throw new Refusal(error);
+        String[] icon = lobbyIcon(machine);
+        turnPages(Integer.parseInt(icon[ICON_PAGE]));
+        String name = ICON + icon[ICON_POSITION];
+        tap(shownNode(name));
+        settle();
+        if (Screen.showing() == Screen.LOBBY) {
+            awaitDownload(machine);
+            tap(shownNode(name));
+            settle();
         }
+        showWindowIfAny();
+    }
+
+    /** The icon of machine N, or the refusal that says why no tap opens it. */
+    private static String[] lobbyIcon(int machine) throws Refusal {
+        String[] icon = SlotsRenderer.nativeLobbyIcon(machine);
+        if (icon.length == 1) {
+            throw new Refusal(icon[0]);
+        }
+        return icon;
+    }
+
+    /** The carousel's arrows, one page at a time, until `page` shows. */
+    private void turnPages(int page) throws Refusal {
+        int shown;
+        while ((shown = lobbyPage()) != page) {
+            tap(shownNode(shown < page ? PAGE_ON : PAGE_BACK));
+            settle();
+            if (lobbyPage() == shown) {
+                throw new Refusal("the carousel stays on page " + shown);
+            }
+        }
+    }
+
+    private static int lobbyPage() throws Refusal {
+        return Integer.parseInt(lobbyState()[STATE_PAGE]);
+    }
+
+    private static String[] lobbyState() throws Refusal {
+        String[] state = SlotsRenderer.nativeLobbyState();
+        if (state == null) {
+            throw new Refusal("the lobby is not on screen");
+        }
+        return state;
+    }
+
+    /** The tap on an absent machine's icon queued its download: its label reads so until it ends. */
+    private void awaitDownload(int machine) throws Refusal {
+        long limit = clock.frames() + SimulatedClock.frameAt(IDLE_LIMIT_SECONDS);
+        String label;
+        while ((label = lobbyIcon(machine)[ICON_LABEL]).equals(DOWNLOADING)) {
+            if (clock.frames() >= limit) {
+                throw new Refusal(String.format(Locale.ROOT, "the download of machine %d has not ended after %.0f"
+                        + " simulated seconds", machine, IDLE_LIMIT_SECONDS));
+            }
+            frames.step();
+        }
+        if (!label.equals(READY)) {
+            throw new Refusal("the download of machine " + machine + " did not end: its icon reads \"" + label
+                    + "\"");
+        }
+    }
+
+    /** A carousel arrow: "+" the next page, "-" the one before. */
+    void page(String arrow) throws Refusal {
+        waitWithoutWindow();
+        int shown = lobbyPage();
+        tap(shownNode(arrow.equals("+") ? PAGE_ON : PAGE_BACK));
         settleAndShowWindow();
+        if (lobbyPage() == shown) {
+            throw new Refusal("the carousel has no page " + (arrow.equals("+") ? "after" : "before") + " page "
+                    + shown);
+        }
+    }
+
+    /** Simulated time runs until the lobby's time bonus is due. */
+    void waitBonus() throws Refusal {
+        waitUntilIdle();
+        long limit = clock.frames() + SimulatedClock.frameAt(BONUS_WAIT_LIMIT_SECONDS);
+        long offlineLimit = clock.frames() + SimulatedClock.frameAt(OFFLINE_LIMIT_SECONDS);
+        String countdown;
+        while (!(countdown = lobbyState()[STATE_COUNTDOWN]).equals(BONUS_DUE)) {
+            if (countdown.equals(OFFLINE) && clock.frames() >= offlineLimit) {
+                throw new Refusal("the time bonus has no countdown: the lobby shows " + OFFLINE);
+            }
+            if (clock.frames() >= limit) {
+                throw new Refusal(String.format(Locale.ROOT, "the time bonus is not due after %.0f simulated"
+                        + " seconds (%s)", BONUS_WAIT_LIMIT_SECONDS, countdown));
+            }
+            frames.step();
+        }
+    }
+
+    /** Prints the carousel's page, the countdown, the jackpot and the balance. */
+    void lobbyStateLine() throws Refusal {
+        waitUntilIdle();
+        String[] state = lobbyState();
+        transcript.print("lobby: page " + state[STATE_PAGE] + ", countdown " + state[STATE_COUNTDOWN] + ", jackpot "
+                + state[STATE_JACKPOT] + ", balance " + state[STATE_BALANCE]);
     }
 
     /** Taps the shown button of the game with this name. */

@@ -63,10 +63,14 @@ public final class SlotsRenderer {
     public static native float[] nativeShownNodeCentre(String name);
 
     /**
-     * Opens machine N from the lobby as a tap on its icon does, when the lobby shows it, the player's level
-     * has reached its position's level and its files are present. Null when it is opening, else why not.
+     * Where the player taps to open machine N in the lobby: {"", position, page, status label} of its first
+     * lobby icon, or {why not} when no tap opens it (no lobby on screen, no position shows it, locked by level,
+     * coming soon). The icon is the node named "icon" followed by its position.
      */
-    public static native String nativeOpenMachine(int machine);
+    public static native String[] nativeLobbyIcon(int machine);
+
+    /** The lobby as the player reads it: {page, countdown text, jackpot text, balance}; null without a lobby. */
+    public static native String[] nativeLobbyState();
 
     /**
      * The kind of the window the player sees (the topmost on the root layer) followed by its visible texts; null

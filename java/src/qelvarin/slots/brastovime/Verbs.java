@@ -26,7 +26,8 @@ final class Verbs {
     private static final int GRID_REELS = 5;
 
     static final List<Verb> ALL = List.of(
-            new Verb("open", "N", Screen.ANY, "opens machine N from the lobby, as a tap on its icon does",
+            new Verb("open", "N", Screen.ANY, "pages the lobby's carousel to machine N's icon and taps it; an"
+                    + " absent machine is downloaded by the tap and opened once it is here",
                     words -> {
                         int machine = wholeNumber("open", one("open", words), Integer.MAX_VALUE);
                         return player -> player.open(machine);
@@ -57,6 +58,17 @@ final class Verbs {
             plusMinus("lines", "linesPlus", "linesMinus", "taps the lines' + or - button"),
             press("maxbet", "maxLines", "taps the max-bet button"),
             press("lobby", "lobby", "taps the button back to the lobby"),
+            new Verb("page", "+|-", Screen.LOBBY, "taps the carousel's right (+) or left (-) arrow", words -> {
+                String arrow = one("page", words);
+                if (!arrow.equals("+") && !arrow.equals("-")) {
+                    throw new IllegalArgumentException("page takes + or -, not " + arrow);
+                }
+                return player -> player.page(arrow);
+            }),
+            new Verb("wait-bonus", "", Screen.LOBBY, "lets simulated time run until the time bonus is due",
+                    words -> none("wait-bonus", words, Player::waitBonus)),
+            new Verb("lobby-state", "", Screen.LOBBY, "prints the carousel's page, the time-bonus countdown, the"
+                    + " jackpot and the balance", words -> none("lobby-state", words, Player::lobbyStateLine)),
             new Verb("wait", "SECONDS", Screen.ANY, "lets SECONDS of simulated time pass", words -> {
                 double seconds = SimulatedClock.readSeconds("wait", one("wait", words));
                 return player -> player.stepFor(seconds);
