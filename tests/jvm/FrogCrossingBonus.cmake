@@ -1,12 +1,14 @@
 # Machine 14's frog crossing played through the host: three bonus symbols, the start window's ok, then
 # `pick K` hops onto the K-th lily of the next row, and after four rows a pick of the super game's two
-# halves; the result window's total is the points times the total bet and is in the balance. A pick past
+# halves; the result window's total is the points times the total bet and is in the balance. The pushed
+# prize list makes every hop safe (chances 99), so the rows pay 2, 5, 7 and 10 in some order. A pick past
 # the row's five lilies is refused, and `spins 1` plays the crossing when its spin wins it.
 include(${CMAKE_CURRENT_LIST_DIR}/HostTestSupport.cmake)
 
 set(prelude [=[
 1.0 setUserSettingString("USER_DATA", "100000,30,2300,0.0.0.0.0.0.0.0")
 1.0 setUserSettingString("zovureder", "1")
+1.0 setUserSettingString("k14_BonusGame3Symbol", "2,5,7,10,99,99")
 open 14
 grid 1,2,3,4,5 77,1,77,2,77 7,8,7,8,9
 ]=])
@@ -19,11 +21,13 @@ if(NOT crossed EQUAL 4)
   fail("the four hops of the seeded session each win their row's prize (${crossed}):\n${out}")
 endif()
 expect_line("bonus: machine 14, stage 1, picks left 4, points " "after a row three rows and the super pick are left")
-expect_line("bonus: machine 14, stage 5 (super game), picks left 1, points " "the fourth row opens the super game")
-if(NOT out MATCHES "bonus: pick 2: (won 50|lost), points ([0-9]+)\n")
-  fail("pick 2 is the super game's right half")
+expect_line("bonus: machine 14, stage 5 (super game), picks left 1, points 24\n" "the fourth row opens the super game")
+set(points 0)
+if(out MATCHES "bonus: pick 2: (won 50|lost), points (74|24)\n")
+  set(points ${CMAKE_MATCH_2})
+else()
+  fail("pick 2 is the super game's right half, worth 50 when won")
 endif()
-set(points ${CMAKE_MATCH_2})
 math(EXPR win "${points} * 31250")
 math(EXPR balance "68750 + ${win}")
 expect_line("bonus game: win ${win}, balance ${balance}\n" "the points times the total bet are credited once")
