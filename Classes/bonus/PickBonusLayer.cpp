@@ -168,6 +168,10 @@ void PickBonusLayer::viborSymbol(int pick) {
 }
 
 void PickBonusLayer::regularOutcome(int, const PickResult& result) {
+    if (timing.showEndsStage) {
+        if (result.won) refreshLabel();
+        return;
+    }
     if (result.won) {
         refreshLabel();
         after(timing.pickWin, [this] { endStade(); });
@@ -180,6 +184,7 @@ void PickBonusLayer::regularOutcome(int, const PickResult& result) {
 
 void PickBonusLayer::superOutcome(int, const PickResult& result) {
     if (result.won) refreshLabel();
+    if (timing.showEndsStage) return;
     if (result.next == PickStep::Save) {
         after(timing.superSave, [this] { save(); });
     } else {

@@ -95,6 +95,9 @@ protected:
         float pickWin = 0.5f;
         float lossSave = 0.0f;
         float superSave = 0.0f;
+        // The pick's show ends the stage itself (at the end of its animations): a pick only refreshes the
+        // bet label when won.
+        bool showEndsStage = false;
     };
     Timing timing;
 

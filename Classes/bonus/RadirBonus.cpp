@@ -99,10 +99,6 @@ void RadirBonus::revealRegular(int i, const PickResult& result) {
                                    gx::DelayTime::create(kSlimeAfterTip), gx::CallFunc::create([this] { animRadirLose(); })));
 }
 
-void RadirBonus::regularOutcome(int, const PickResult& result) {
-    if (result.won) refreshLabel();
-}
-
 void RadirBonus::animSeletedDisplay() {
     showFrame(levers[static_cast<size_t>(rules.viborIndex)].get(), "Radir_bonus1_richag_1.png");
 }
@@ -164,10 +160,6 @@ void RadirBonus::revealSuper(int k, const PickResult&) {
             animChestLose();
         }
     }));
-}
-
-void RadirBonus::superOutcome(int, const PickResult& result) {
-    if (result.won) refreshLabel();
 }
 
 void RadirBonus::animChestWin() {

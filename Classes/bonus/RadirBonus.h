@@ -10,7 +10,7 @@
 class RadirBonus : public PickBonusLayer {
 public:
     static BonusGameLayer* create();
-    RadirBonus() : PickBonusLayer(17) {}
+    RadirBonus() : PickBonusLayer(17) { timing.showEndsStage = true; }
 
 private:
     void buildObjects() override;
@@ -21,8 +21,6 @@ private:
     bool hitsRegular(int i, gx::Vec2 p) const override;
     void revealRegular(int i, const PickResult& result) override;
     void revealSuper(int k, const PickResult& result) override;
-    void regularOutcome(int i, const PickResult& result) override;
-    void superOutcome(int k, const PickResult& result) override;
     void showSuperObjects() override;
     void onOpen() override;
     void onEndGame() override { dropObjects(); }

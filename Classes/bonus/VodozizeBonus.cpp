@@ -116,11 +116,6 @@ void VodozizeBonus::revealRegular(int i, const PickResult& result) {
     }
 }
 
-// The show of the pick ends the stage; the label follows a win at once.
-void VodozizeBonus::regularOutcome(int, const PickResult& result) {
-    if (result.won) refreshLabel();
-}
-
 void VodozizeBonus::animObaregenGem() {
     hero->runAction(namedAnimation("Vodozize_bonus_moryak_grebet"));
     fin(static_cast<size_t>(rules.viborIndex))
@@ -194,10 +189,6 @@ void VodozizeBonus::revealSuper(int k, const PickResult& result) {
                                          gx::MoveTo::create(0.1, gx::Vec2{at.x, 0.85f * at.y}), gx::DelayTime::create(0.38),
                                          gx::MoveTo::create(kMeatMove, gx::Vec2{at.x, 2.65f * at.y}), gx::Hide::create()));
     after(kChestDelay, [this] { animChestLose(); });
-}
-
-void VodozizeBonus::superOutcome(int, const PickResult& result) {
-    if (result.won) refreshLabel();
 }
 
 void VodozizeBonus::animChestWin() {

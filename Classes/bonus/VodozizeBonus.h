@@ -10,7 +10,7 @@
 class VodozizeBonus : public PickBonusLayer {
 public:
     static BonusGameLayer* create();
-    VodozizeBonus() : PickBonusLayer(16) {}
+    VodozizeBonus() : PickBonusLayer(16) { timing.showEndsStage = true; }
 
 private:
     void buildObjects() override;
@@ -22,8 +22,6 @@ private:
     gx::Vec2 regularTapPoint(int i) const override;
     void revealRegular(int i, const PickResult& result) override;
     void revealSuper(int k, const PickResult& result) override;
-    void regularOutcome(int i, const PickResult& result) override;
-    void superOutcome(int k, const PickResult& result) override;
     void showSuperObjects() override;
     void onOpen() override;
     void onEndGame() override { dropObjects(); }

@@ -93,10 +93,6 @@ void VudizEvidBonus::revealRegular(int i, const PickResult& result) {
     content->runAction(foreverAnimation("Zavod_uvod_wasp"));
 }
 
-void VudizEvidBonus::regularOutcome(int, const PickResult& result) {
-    if (result.won) refreshLabel();
-}
-
 // ---- The super game ----
 
 // The hives and their contents went with the layer's tag-81 children just before.
@@ -147,10 +143,6 @@ void VudizEvidBonus::revealSuper(int k, const PickResult& result) {
     lid->runAction(foreverAnimation("Zavod_uvod_wasp"));
     lid->setVisible(false);
     playResultSound(false, true);
-}
-
-void VudizEvidBonus::superOutcome(int, const PickResult& result) {
-    if (result.won) refreshLabel();
 }
 
 void VudizEvidBonus::normalHead() {

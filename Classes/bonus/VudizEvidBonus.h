@@ -11,7 +11,7 @@
 class VudizEvidBonus : public PickBonusLayer {
 public:
     static BonusGameLayer* create();
-    VudizEvidBonus() : PickBonusLayer(18) {}
+    VudizEvidBonus() : PickBonusLayer(18) { timing.showEndsStage = true; }
 
 private:
     void buildObjects() override;
@@ -20,8 +20,6 @@ private:
     gx::Node* superObject(int k) const override;
     void revealRegular(int i, const PickResult& result) override;
     void revealSuper(int k, const PickResult& result) override;
-    void regularOutcome(int i, const PickResult& result) override;
-    void superOutcome(int k, const PickResult& result) override;
     void showSuperObjects() override;
     void onOpen() override;
     void onRearm() override;

@@ -145,11 +145,6 @@ void ZovurEderBonus::revealRegular(int, const PickResult&) {
                                          gx::CallFunc::create([this] { animViborBonus(); })));
 }
 
-// The hop's show decides when the stage ends; the label follows a win at once.
-void ZovurEderBonus::regularOutcome(int, const PickResult& result) {
-    if (result.won) refreshLabel();
-}
-
 void ZovurEderBonus::animViborBonus() {
     gx::Sprite* lily = pickedLily();
     if (rules.isWin) {

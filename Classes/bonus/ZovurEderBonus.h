@@ -11,7 +11,7 @@
 class ZovurEderBonus : public PickBonusLayer {
 public:
     static BonusGameLayer* create();
-    ZovurEderBonus() : PickBonusLayer(14) {}
+    ZovurEderBonus() : PickBonusLayer(14) { timing.showEndsStage = true; }
 
 private:
     void buildObjects() override;
@@ -24,7 +24,6 @@ private:
     gx::Vec2 superTapPoint(int k) const override;
     void revealRegular(int j, const PickResult& result) override;
     void revealSuper(int k, const PickResult& result) override;
-    void regularOutcome(int j, const PickResult& result) override;
     void superOutcome(int k, const PickResult& result) override;
     void showSuperObjects() override;
     void onOpen() override;

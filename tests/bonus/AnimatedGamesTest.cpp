@@ -62,10 +62,7 @@ TEST_F(AnimatedGames, EachEndsOnceWithoutItsNamedAnimations) {
             step(framesIn(3.0f));
             EXPECT_EQ(host.saves.size(), 1u);
             EXPECT_EQ(host.windows.size(), 1u);
-            host = FakeHost{};
-            host.clock = &frame;
-            layer->removeFromParent();
-            layer = nullptr;
+            dropBonus();
         }
     }
 }
@@ -87,13 +84,7 @@ TEST_F(AnimatedGames, TheObjectsMadeForABonusGoWhenItEnds) {
             pickFirstOpen();
             ASSERT_TRUE(stepUntil([this] { return !host.windows.empty(); }));
             EXPECT_EQ(tagged(layer.get(), 65) + tagged(layer.get(), 81), 0);
-            host = FakeHost{};
-            host.clock = &frame;
-            host.layer = layer.get();
-            layer->openBonusGame(3);
-            layer->touchOn = true;
-            layer->turnOn();
-            step();
+            reopenBonus();
             EXPECT_EQ(tagged(layer.get(), 65) + tagged(layer.get(), 81), made);
         }
     }
@@ -144,10 +135,7 @@ TEST_F(AnimatedGames, TheFrogsSuperPickIsTheHalfOfTheScreenTouched) {
         EXPECT_FLOAT_EQ(pointer[0]->getRotation(), frogPointerAngle(c.side));
         ASSERT_TRUE(stepUntil([this] { return !host.windows.empty(); }));
         EXPECT_EQ(host.saves, (std::vector<int64_t>{74}));
-        host = FakeHost{};
-        host.clock = &frame;
-        layer->removeFromParent();
-        layer = nullptr;
+        dropBonus();
     }
 }
 
@@ -176,8 +164,7 @@ TEST_F(AnimatedGames, AnIslandFinIsPickedWithinItsArrowsMargin) {
         tapAndStep({box.getMidX(), box.getMinY() - outside});
         EXPECT_EQ(layer->state().viborIndex, outside < 40.0f ? 0 : -1);
         bonusDraws.lrand.clear();
-        layer->removeFromParent();
-        layer = nullptr;
+        dropBonus();
     }
 }
 

@@ -67,6 +67,23 @@ PickBonusLayer* BonusTest::startBonus(int number, int symbols, std::initializer_
     return layer.get();
 }
 
+void BonusTest::reopenBonus() {
+    host = FakeHost{};
+    host.clock = &frame;
+    host.layer = layer.get();
+    layer->openBonusGame(3);
+    layer->touchOn = true;
+    layer->turnOn();
+    step();
+}
+
+void BonusTest::dropBonus() {
+    host = FakeHost{};
+    host.clock = &frame;
+    if (layer) layer->removeFromParent();
+    layer = nullptr;
+}
+
 void BonusTest::scriptRegular(bool won) { bonusDraws.lrand.push_back(won ? 0 : 99); }
 
 void BonusTest::scriptSuper(bool won) {

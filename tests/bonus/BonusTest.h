@@ -63,6 +63,10 @@ protected:
     // Lrand48 answers that make the next regular pick win or lose, and the super pick of the open game.
     void scriptRegular(bool won);
     void scriptSuper(bool won);
+    // The next bonus of the open game, with a fresh host: opened for 3 symbols and started.
+    void reopenBonus();
+    // A fresh host for the next bonus, and no game.
+    void dropBonus();
     // A machine whose files are downloaded finds them in the writable folder, as the Java side leaves them,
     // when it opens next.
     void placeDownloadedFiles(int number);

@@ -48,12 +48,9 @@ TEST_F(BoxGames, AToolThatKeepsItsLookShowsTheLastToolDrawn) {
     pickFirstOpen();
     ASSERT_TRUE(stepUntil([this] { return !host.windows.empty(); }));
     EXPECT_EQ(frameNames(showingAny(layer.get(), tools))[0], kStop);
-    host = FakeHost{};
-    host.clock = &frame;
-    host.layer = layer.get();
     bonusDraws.script({3, 3, 3, 3});
     bonusDraws.queue.insert(bonusDraws.queue.begin(), 24, 0);
-    layer->openBonusGame(3);
+    reopenBonus();
     EXPECT_EQ(frameNames(showingAny(layer.get(), tools)), (std::vector<std::string>{kSaw, kHammer, kWrench, kHammer}));
 }
 
