@@ -50,7 +50,7 @@ void RadirBonus::onOpen() {
     showFrame(background, "Radir_bonus_fon.png");
 }
 
-void RadirBonus::resetObjects() {
+void RadirBonus::onRearm() {
     showFrame(gnome.get(), "Radir_bonus1_gnom_s_kamnem_1.png");
     gnome->setScale(s);
     gnome->setPosition(w / 2, 0.15f * h);

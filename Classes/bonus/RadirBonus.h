@@ -14,7 +14,9 @@ public:
 
 private:
     void buildObjects() override;
-    void resetObjects() override;
+    void resetObjects() override {}
+    // The gnome stands with its stone again at every re-arm.
+    void onRearm() override;
     gx::Node* regularObject(int i) const override;
     gx::Node* superObject(int k) const override { return regularObject(k); }
     // A cart is hit on itself or on its lever.
