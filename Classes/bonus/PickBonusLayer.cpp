@@ -176,7 +176,7 @@ void PickBonusLayer::regularOutcome(int, const PickResult& result) {
         refreshLabel();
         after(timing.pickWin, [this] { endStade(); });
     } else if (result.next == PickStep::Save) {
-        after(timing.lossSave, [this] { save(); });
+        saveAfter(timing.lossSave);
     } else {
         after(timing.lossSave, [this] { endStade(); });
     }
@@ -186,10 +186,19 @@ void PickBonusLayer::superOutcome(int, const PickResult& result) {
     if (result.won) refreshLabel();
     if (timing.showEndsStage) return;
     if (result.next == PickStep::Save) {
-        after(timing.superSave, [this] { save(); });
+        saveAfter(timing.superSave);
     } else {
         after(timing.superSave, [this] { endStade(); });
     }
+}
+
+// A save without a delay is made at once, within the pick.
+void PickBonusLayer::saveAfter(float seconds) {
+    if (seconds <= 0.0f) {
+        save();
+        return;
+    }
+    after(seconds, [this] { save(); });
 }
 
 void PickBonusLayer::save() {

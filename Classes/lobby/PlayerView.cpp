@@ -7,6 +7,7 @@
 #include "lobby/MenuMoveAndBtnManager.h"
 #include "lobby/OknoManager.h"
 #include "machine/KorobkaLoad.h"
+#include "machine/DoubleManager.h"
 #include "machine/SlotsGame.h"
 #include "shell/HelloWorld.h"
 #include "shell/ParseManager.h"
@@ -44,6 +45,7 @@ PlayerView PlayerView::now() {
     const ParseManager* parse = sm->peekParse();
     const SlotsGame* slots = machine ? sm->returnSlots() : nullptr;
     if (!view.windowOnTop) view.bonusOnOffer = pickOnOffer(*sm);
+    const DoubleManager* doubleUp = machine ? sm->returnDouble() : nullptr;
     const MenuMoveAndBtnManager* carousel = lobby ? sm->returnMenu()->getCarousel() : nullptr;
     view.wait = playerWait({.opened = parse && parse->isGameOpen(),
                             .loading = sm->returnLoadLayer() != nullptr,
@@ -53,6 +55,7 @@ PlayerView PlayerView::now() {
                             .machine = machine,
                             .machineBuilt = slots != nullptr,
                             .spinRuns = slots && slots->busy,
-                            .bonusPick = view.bonusOnOffer != nullptr});
+                            .bonusPick = view.bonusOnOffer != nullptr,
+                            .doubleUpTurns = doubleUp && doubleUp->open && !doubleUp->game().cardsOpen()});
     return view;
 }

@@ -28,6 +28,8 @@ TEST(PlayerWait, TheGameWaitsOnceOpenForAWindowTheLobbyOrAMachineAtRest) {
          PlayerWait::Waits, "a window over a running spin takes the taps"},
         {{.opened = true, .machine = true, .machineBuilt = true, .spinRuns = true, .bonusPick = true},
          PlayerWait::Waits, "the spin's bonus game offers a pick"},
+        {{.opened = true, .machine = true, .machineBuilt = true, .doubleUpTurns = true}, PlayerWait::DoubleUpTurns,
+         "a double-up card turns"},
     };
     for (const Case& c : cases) EXPECT_EQ(playerWait(c.shows), c.wait) << c.what;
 }
