@@ -65,14 +65,10 @@ void DozodIdoraBonus::revealRegular(int i, const PickResult& result) {
     showValue(glass, result.shown);
 }
 
-// The bet label follows every pick, a lost one too; a lost glass saves at once.
+// The bet label follows every pick, a lost one too.
 void DozodIdoraBonus::regularOutcome(int i, const PickResult& result) {
     refreshLabel();
-    if (result.won) {
-        PickBonusLayer::regularOutcome(i, result);
-    } else {
-        save();
-    }
+    PickBonusLayer::regularOutcome(i, result);
 }
 
 void DozodIdoraBonus::showSuperObjects() {
@@ -95,9 +91,4 @@ void DozodIdoraBonus::revealSuper(int k, const PickResult& result) {
     }
     showFrame(item, "dozodidora_bonus_3.png");
     showValue(item, result.shown);
-}
-
-void DozodIdoraBonus::superOutcome(int, const PickResult&) {
-    refreshLabel();
-    save();
 }

@@ -19,7 +19,6 @@ private:
     void revealRegular(int i, const PickResult& result) override;
     void revealSuper(int k, const PickResult& result) override;
     void regularOutcome(int i, const PickResult& result) override;
-    void superOutcome(int k, const PickResult& result) override;
     void showSuperObjects() override;
     void onOpen() override;
 

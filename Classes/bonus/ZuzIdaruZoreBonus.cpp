@@ -83,15 +83,6 @@ void ZuzIdaruZoreBonus::revealRegular(int i, const PickResult& result) {
     if (result.won) contents[index]->runAction(gx::FadeIn::create(kContentsFade));
 }
 
-// A lost case saves at once.
-void ZuzIdaruZoreBonus::regularOutcome(int i, const PickResult& result) {
-    if (result.won) {
-        PickBonusLayer::regularOutcome(i, result);
-    } else {
-        save();
-    }
-}
-
 void ZuzIdaruZoreBonus::showSuperObjects() {
     showFrame(background, "Money_game_bonus_2_fon.png");
     for (size_t i = 0; i < 4; ++i) {

@@ -18,7 +18,6 @@ private:
     gx::Node* superObject(int k) const override { return caseLids[static_cast<size_t>(k + 1)]; }
     void revealRegular(int i, const PickResult& result) override;
     void revealSuper(int k, const PickResult& result) override;
-    void regularOutcome(int i, const PickResult& result) override;
     void superOutcome(int, const PickResult&) override {}
     void showSuperObjects() override;
     void onOpen() override;
