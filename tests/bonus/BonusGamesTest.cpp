@@ -107,10 +107,7 @@ TEST_F(BonusGames, EachGamePlaysToOneSaveAndOneWindowOnItsOwnTiming) {
                 EXPECT_LE(std::abs(host.windows[0].frame - pickFrame - framesIn(times.window)), 2);
             }
             EXPECT_TRUE(bonusDraws.lrand.empty()) << "a scripted draw was not taken";
-            host = FakeHost{};
-            host.clock = &frame;
-            layer->removeFromParent();
-            layer = nullptr;
+            dropBonus();
         }
     }
 }
