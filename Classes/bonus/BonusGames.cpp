@@ -6,15 +6,20 @@
 #include "bonus/CirkBonus.h"
 #include "bonus/DavarIrezovBonus.h"
 #include "bonus/DoruzBonus.h"
+#include "bonus/DozodIdoraBonus.h"
 #include "bonus/MoreBonus.h"
+#include "bonus/RadirBonus.h"
 #include "bonus/RadoReduBonus.h"
 #include "bonus/RavarezoBonus.h"
 #include "bonus/RizadBonus.h"
 #include "bonus/RozeRezaBonus.h"
+#include "bonus/VarezeBonus.h"
 #include "bonus/VazoraravBonus.h"
 #include "bonus/VevOdBonus.h"
 #include "bonus/VodaraBonus.h"
+#include "bonus/VodozizeBonus.h"
 #include "bonus/VozuZaReBonus.h"
+#include "bonus/VudizEvidBonus.h"
 #include "bonus/ZarOdozavudBonus.h"
 #include "bonus/ZarereDodaBonus.h"
 #include "bonus/ZererevBonus.h"
@@ -22,8 +27,10 @@
 #include "bonus/ZezazaBonus.h"
 #include "bonus/ZizevaziBonus.h"
 #include "bonus/ZodirOdedBonus.h"
+#include "bonus/ZovurEderBonus.h"
 #include "bonus/ZozaBonus.h"
 #include "bonus/ZureRezozBonus.h"
+#include "bonus/ZuzIdaruZoreBonus.h"
 #include "engine/Log.h"
 #include "rules/MachineCatalogue.h"
 
@@ -42,14 +49,14 @@ constexpr std::array<BonusGameCreate, kMachineCount> kCreates = {{
     nullptr,
     RadoReduBonus::create,
     ZureRezozBonus::create,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
+    VarezeBonus::create,
+    ZuzIdaruZoreBonus::create,
+    DozodIdoraBonus::create,
+    ZovurEderBonus::create,
     ZozaBonus::create,
-    nullptr,
-    nullptr,
-    nullptr,
+    VodozizeBonus::create,
+    RadirBonus::create,
+    VudizEvidBonus::create,
     VevOdBonus::create,
     DoruzBonus::create,
     CirkBonus::create,

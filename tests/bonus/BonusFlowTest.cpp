@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "BonusTest.h"
-#include "support/DownloadedFiles.h"
 #include "engine/Inspector.h"
 #include "lobby/OknoManager.h"
 #include "machine/BtnLineManager.h"
@@ -40,9 +39,10 @@ protected:
 };
 
 TEST_F(BonusFlow, EachGameRunsFromItsBonusSymbolsToItsResultAndBack) {
-    for (int number : {1, 2, 3, 4, 5, 6, 7, 9, 10, 15, 19, 20, 21, 22, 23, 24, 25, 26, 27, 29, 30}) {
+    for (int number : {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 29,
+                       30}) {
         SCOPED_TRACE("machine " + std::to_string(number));
-        machine_test::copyDownloadedFiles(number, writableDir());
+        placeDownloadedFiles(number);
         open(number);
         UserSettings::shared()->setBoolForKey("USER_SETTING_7", false);
         PickBonusLayer* bonus = machineBonus();
@@ -79,6 +79,44 @@ TEST_F(BonusFlow, EachGameRunsFromItsBonusSymbolsToItsResultAndBack) {
         EXPECT_EQ(podshet->win, spinWin + firstPrize * bet) << "the bonus win joins the spin's";
         EXPECT_TRUE(machineScene->lineMarkers->enabled);
         EXPECT_EQ(gold->get_gold(), before + firstPrize * bet) << "paid once";
+        layer = nullptr;
+    }
+}
+
+// Four won picks and a won super pick, from the spin's bonus symbols to the result window and back: the
+// coins are in the settings file when the window opens, and its button adds them to the spin's win.
+TEST_F(BonusFlow, AGameWonToItsSuperPickCreditsEveryPrizeAndTheSuperPrizeOnce) {
+    for (const int number : {11, 12, 13, 14, 16, 17, 18}) {
+        SCOPED_TRACE("machine " + std::to_string(number));
+        placeDownloadedFiles(number);
+        open(number);
+        layer = machineBonus();
+        ASSERT_NE(layer, nullptr);
+        generator->presetNextSpin(machine_test::kThreeBonusSymbols);
+        machineScene->StartGameInput();
+        ASSERT_TRUE(stepUntilWindow("BonusGameStart"));
+        const int64_t bet = gold->get_stavka();
+        const int64_t balance = gold->get_gold();
+        int64_t points = kSuperPoints;
+        for (int i = 0; i < 4; ++i) points += layer->state().prizes[static_cast<size_t>(i)];
+        press("ok");
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_TRUE(stepUntil([this] { return layer->touchOn; }));
+            scriptRegular(true);
+            pickFirstOpen();
+        }
+        ASSERT_TRUE(stepUntil([this] { return layer->touchOn && layer->state().superPhase(); }));
+        scriptSuper(true);
+        pickFirstOpen();
+        ASSERT_TRUE(stepUntilWindow("BonusWin"));
+        EXPECT_EQ(gold->get_gold(), balance + points * bet);
+        EXPECT_EQ(fileBalance(), balance + points * bet);
+        const int64_t spinWin = podshet->win;
+        press("ok");
+        EXPECT_EQ(podshet->win, spinWin + points * bet);
+        ASSERT_TRUE(runUntilIdle());
+        EXPECT_FALSE(machineScene->bonusRunning);
+        EXPECT_EQ(gold->get_gold(), balance + points * bet) << "credited once";
         layer = nullptr;
     }
 }

@@ -10,7 +10,6 @@
 #include "engine/LabelBMFont.h"
 #include "engine/Sprite.h"
 #include "rules/BonusGameDefs.h"
-#include "support/DownloadedFiles.h"
 
 namespace bonus_test {
 namespace {
@@ -20,17 +19,14 @@ namespace {
 class EightEntryGames : public BonusTest {
 protected:
     PickBonusLayer* startGame(int number) {
-        machine_test::copyDownloadedFiles(number, writableDir());
+        placeDownloadedFiles(number);
         if (!startBonus(number)) return nullptr;
         machineScene->offTouchMenu();
         return layer.get();
     }
     void finish() {
         machineScene->onTouchMenu();
-        host = FakeHost{};
-        host.clock = &frame;
-        layer->removeFromParent();
-        layer = nullptr;
+        dropBonus();
     }
     // Plays the bonus on: `wins` won regular picks, then a lost one, or with 4 the super pick won.
     void playTo(int wins) {
@@ -46,17 +42,6 @@ protected:
         }
         pickFirstOpen();
         ASSERT_TRUE(stepUntil([this] { return !host.windows.empty(); }));
-    }
-    // A new bonus of the same machine, as the next bonus symbols open it.
-    void openAgain() {
-        host = FakeHost{};
-        host.layer = layer.get();
-        host.clock = &frame;
-        layer->openBonusGame(3);
-        step();
-        layer->touchOn = true;
-        layer->turnOn();
-        step();
     }
 };
 
@@ -185,7 +170,7 @@ TEST_F(EightEntryGames, EachBonusStartsFromTheSameClosedSceneAndTakesItsObjectsA
              {PickBonusLayer::kDecorationTag, PickBonusLayer::kPopupTag, EightEntryBonus::kCollectedTag}) {
             EXPECT_EQ(childrenTagged(layer.get(), tag), 0) << "tag " << tag << " after the end";
         }
-        openAgain();
+        reopenBonus();
         EXPECT_EQ(shownChildren(layer.get()), opening);
 
         for (int pick = 0; pick < 4; ++pick) {
@@ -202,7 +187,7 @@ TEST_F(EightEntryGames, EachBonusStartsFromTheSameClosedSceneAndTakesItsObjectsA
         scriptSuper(true);
         pickFirstOpen();
         ASSERT_TRUE(stepUntil([this] { return !host.windows.empty(); }));
-        openAgain();
+        reopenBonus();
         EXPECT_EQ(shownChildren(layer.get()), opening);
         finish();
     }
