@@ -86,7 +86,7 @@ TEST_F(BonusFlow, EachGameRunsFromItsBonusSymbolsToItsResultAndBack) {
 // Four won picks and a won super pick, from the spin's bonus symbols to the result window and back: the
 // coins are in the settings file when the window opens, and its button adds them to the spin's win.
 TEST_F(BonusFlow, AGameWonToItsSuperPickCreditsEveryPrizeAndTheSuperPrizeOnce) {
-    for (const int number : {11, 12, 13, 14, 16, 17, 18}) {
+    for (const int number : {11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 29, 30}) {
         SCOPED_TRACE("machine " + std::to_string(number));
         placeDownloadedFiles(number);
         open(number);
@@ -97,7 +97,7 @@ TEST_F(BonusFlow, AGameWonToItsSuperPickCreditsEveryPrizeAndTheSuperPrizeOnce) {
         ASSERT_TRUE(stepUntilWindow("BonusGameStart"));
         const int64_t bet = gold->get_stavka();
         const int64_t balance = gold->get_gold();
-        int64_t points = kSuperPoints;
+        int64_t points = layer->state().superPrizeValue();
         for (int i = 0; i < 4; ++i) points += layer->state().prizes[static_cast<size_t>(i)];
         press("ok");
         for (int i = 0; i < 4; ++i) {
