@@ -4,6 +4,8 @@
 
 #include "bonus/BonusGameLayer.h"
 #include "bonus/DavarIrezovBonus.h"
+#include "bonus/DizurUvadBonus.h"
+#include "bonus/JucieBonusGame.h"
 #include "bonus/RadoReduBonus.h"
 #include "bonus/VodaraBonus.h"
 #include "bonus/VozuZaReBonus.h"
@@ -22,9 +24,9 @@ namespace {
 using BonusGameCreate = BonusGameLayer* (*)();
 constexpr std::array<BonusGameCreate, kMachineCount> kCreates = {{
     DavarIrezovBonus::create, ZarereDodaBonus::create, VodaraBonus::create, ZarOdozavudBonus::create, VozuZaReBonus::create,
-    ZizevaziBonus::create, ZererevBonus::create, nullptr, RadoReduBonus::create, ZureRezozBonus::create,
+    ZizevaziBonus::create, ZererevBonus::create, DizurUvadBonus::create, RadoReduBonus::create, ZureRezozBonus::create,
     nullptr, nullptr, nullptr, nullptr, ZozaBonus::create, nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, JucieBonusGame::create, nullptr, nullptr,
 }};
 
 }  // namespace

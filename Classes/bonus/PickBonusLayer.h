@@ -119,13 +119,15 @@ protected:
     void refreshLabel();
     // The pick pop-up: the value over `object` at `offset`, rising by `rise`; -1 and -2 show the try-again
     // and the higher-wins pictures.
-    void showViborValue(int value, gx::Node* object, gx::Vec2 offset, float rise);
+    void showViborValue(int64_t value, gx::Node* object, gx::Vec2 offset, float rise);
     static int removeChildrenByTag(gx::Node* node, int tag);
     static void playSound(const std::string& name);
     // The row's sound of a won or lost regular or super pick.
     void playResultSound(bool won, bool super) const;
     // The total bet the points are multiplied with.
     static int64_t totalBet();
+    // The open machine's prize lists for 3, 4 and 5 bonus symbols.
+    static BonusPrizeLists machinePrizeLists();
     static void log(const Notes& notes);
 
     BonusPick rules;
@@ -136,5 +138,6 @@ protected:
 
 private:
     void buildScene();
+    void buildPanel();
     bool built_ = false;
 };

@@ -68,6 +68,7 @@ constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
     }();
     rows[7] = [] {
         BonusGameDef r = row(8);
+        r.regularCount = 0;
         r.layout = ListLayout::Own;
         r.shuffleSwaps = 0;
         r.superDraw = SuperDraw::None;
@@ -76,6 +77,7 @@ constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
         r.superClaims = false;
         r.completed = CompletedRule::Never;
         r.popup = PopupKind::None;
+        r.betPanel = false;
         return r;
     }();
     rows[8] = [] {
@@ -356,6 +358,7 @@ constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
     }();
     rows[27] = [] {
         BonusGameDef r = row(28);
+        r.regularCount = 0;
         r.layout = ListLayout::Own;
         r.shuffleSwaps = 0;
         r.seedAtBuild = false;
@@ -366,6 +369,9 @@ constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
         r.afterSave = AfterSave::EndGame;
         r.completed = CompletedRule::Never;
         r.popup = PopupKind::None;
+        r.winSound = "Zududo_you_win.wav";
+        r.failSound = "Zududo_bonus_monkey_lose.wav";
+        r.music = "Zududo_bonus_fon.mp3";
         return r;
     }();
     rows[28] = [] {

@@ -33,7 +33,7 @@ enum class PopupKind { Always, WinOnly, RowWinOnly, Own, None, Bright };
 // structure that BonusPick plays. The game's class and when it builds its scene are the machine catalogue's.
 struct BonusGameDef {
     int machine = 0;
-    // Objects of the regular phase (the shuffle runs over as many prizes).
+    // Objects of the regular phase (the shuffle runs over as many prizes); 0: the game plays without picks.
     int regularCount = 4;
     ListLayout layout = ListLayout::Six;
     // The later-pick chance is set to 70 before the list is read.
@@ -59,6 +59,8 @@ struct BonusGameDef {
     SavePoint savePoint = SavePoint::AtPick;
     CompletedRule completed = CompletedRule::StadeAbove3;
     DecorationStream decorations = DecorationStream::Lrand48;
+    // The scatter panel with the bet label shows over the game.
+    bool betPanel = true;
     PopupKind popup = PopupKind::Always;
     // The sounds of a won and a lost pick and of a won and a lost super pick; empty: the game's own or none.
     const char* winSound = "Bonus_win.wav";
@@ -77,6 +79,9 @@ const std::array<BonusGameDef, kBonusMachines>& bonusGameDefs();
 
 // The row of machine `number` (1 to 30), or null for any other number.
 const BonusGameDef* bonusGameDef(int number);
+
+// A game of no objects to pick, which plays by itself once started.
+inline bool playsWithoutPicks(const BonusGameDef& def) { return def.regularCount == 0; }
 
 // The flag of the result window for a bonus that ended at stage `stade`.
 bool bonusCompleted(CompletedRule rule, int stade);
