@@ -10,16 +10,17 @@
 class DizurUvadBonus : public RunningLightLayer {
 public:
     static BonusGameLayer* create();
+    int fruitAt(int cell) const override;
     DizurUvadBonus() : RunningLightLayer(8) {}
 
     // The fruit id shown by the column node that sits in column `column`'s window, or -1.
     int fruitInWindow(int column) const;
+    const FruitColumns& columns() const { return columnIds; }
 
 private:
     void buildScenery() override;
     ReelFruits startReels(int steps) override;
     void scrollBar() override;
-    int fruitAt(int cell) const override;
     void resetTurn() override;
     void showWin(const LightVerdict& verdict) override;
     void onLightStep() override;

@@ -11,6 +11,7 @@
 class JucieBonusGame : public RunningLightLayer {
 public:
     static BonusGameLayer* create();
+    int fruitAt(int cell) const override;
     JucieBonusGame() : RunningLightLayer(28) {}
 
     // The fruit shown by the node of reel `reel` that sits in its window once the reel has stopped, or -1.
@@ -21,7 +22,6 @@ private:
     void buildScenery() override;
     ReelFruits startReels(int steps) override;
     void scrollBar() override;
-    int fruitAt(int cell) const override;
     void resetTurn() override;
     void showWin(const LightVerdict& verdict) override;
     void beforeJudge() override;

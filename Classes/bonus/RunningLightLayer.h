@@ -20,6 +20,8 @@ public:
     const RunningLight& light() const { return light_; }
     // The fruits the reels stop on in this turn, reel A first.
     const ReelFruits& reelResults() const { return results_; }
+    // The fruit of ring cell `cell`, -1 on an exit.
+    virtual int fruitAt(int cell) const = 0;
 
 protected:
     explicit RunningLightLayer(int machine);
@@ -32,8 +34,6 @@ protected:
     virtual ReelFruits startReels(int steps) = 0;
     // One tick of the reels; the game schedules the next one with afterReel.
     virtual void scrollBar() = 0;
-    // The fruit of ring cell `cell`, -1 on an exit.
-    virtual int fruitAt(int cell) const = 0;
     // A turn starts: the looks of the last win go, the tries show.
     virtual void resetTurn() = 0;
     // How a paying stop shows, the points credited already.

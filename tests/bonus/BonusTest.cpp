@@ -99,4 +99,17 @@ std::vector<std::string> BonusTest::effectsFrom(int from) const {
     return lines;
 }
 
+int luckyStepsPaying(const DizurUvadBonus& game, int column) {
+    const LightRing& ring = game.light().ring();
+    for (int steps = ring.lapBase; steps < ring.lapBase + ring.luckyRange; ++steps) {
+        const ReelFruits rows = windowRows(scrollTicksFor(steps));
+        ReelFruits shown{};
+        for (size_t c = 0; c < shown.size(); ++c) shown[c] = game.columns()[c][static_cast<size_t>(rows[c])];
+        if (shown[0] == shown[1] || shown[0] == shown[2] || shown[1] == shown[2]) continue;
+        const int fruit = game.fruitAt(steps % ring.cells);
+        if (fruit >= 0 && judgeLightStop(fruit, shown).reel == column) return steps;
+    }
+    return -1;
+}
+
 }  // namespace bonus_test
