@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bonus/PickBonusLayer.h"
+#include "bonus/RunningLightLayer.h"
 #include "lobby/MainMenuLayer.h"
 #include "lobby/OknoManager.h"
 #include "machine/GameManager.h"
@@ -48,7 +49,7 @@ PickBonusLayer* openPickBonus() {
 // A regular pick may be followed by the others still closed and the super pick; the super pick is the last.
 int picksLeft(const PickBonusLayer& bonus) {
     const BonusPick& state = bonus.state();
-    if (state.ended || state.saved) return 0;
+    if (state.ended || state.saved || playsWithoutPicks(state.def())) return 0;
     if (state.superPhase()) return 1;
     int closed = 0;
     for (int i = 0; i < state.def().regularCount; ++i) closed += state.isOpened[static_cast<size_t>(i)] ? 0 : 1;
@@ -221,6 +222,11 @@ std::optional<HostPlay::Bonus> HostPlay::bonus() const {
     if (!layer || !layer->state().opened) return std::nullopt;
     const BonusPick& state = layer->state();
     Bonus bonus{state.def().machine, state.stade, picksLeft(*layer), state.points(), state.superPhase(), state.isWin, {}};
+    if (const auto* running = dynamic_cast<const RunningLightLayer*>(layer)) {
+        bonus.playsItself = true;
+        bonus.turns = running->light().turns;
+        bonus.triesLeft = running->light().tries;
+    }
     if (layer->isVisible() && layer->touchOn && !currentWindow()) {
         for (const PickBonusLayer::OpenObject& object : layer->openObjects()) bonus.picks.push_back(object.tap);
     }

@@ -50,6 +50,10 @@ public:
         bool superPhase = false;
         bool lastWon = false;
         std::vector<gx::Vec2> picks;
+        // A game that plays by itself (a running light): its turns so far and the tries it has left.
+        bool playsItself = false;
+        int turns = 0;
+        int triesLeft = 0;
     };
 
     // What the game shows under its windows, in the host's numbering.

@@ -29,12 +29,14 @@ final class Verbs {
                     }),
             press("spin", SPIN_BUTTON, "taps the spin button once"),
             new Verb("spins", "K", Screen.ANY, "K spins, each window met on the way answered as a player would and a"
-                    + " bonus game played by picking the first object still open each time",
+                    + " bonus game played by picking the first object still open each time, or waited for when it"
+                    + " plays by itself",
                     words -> {
                         int count = positiveInt("spins", one("spins", words));
                         return player -> player.spins(count);
                     }),
-            new Verb("pick", "K", Screen.ANY, "picks the K-th object of the bonus game on screen, in the game's order",
+            new Verb("pick", "K", Screen.ANY, "picks the K-th object of the bonus game on screen, in the game's order"
+                    + " (refused for a game that plays by itself)",
                     words -> {
                         int k = positiveInt("pick", one("pick", words));
                         return player -> player.pick(k);
