@@ -5,17 +5,12 @@
 #include "engine/Actions.h"
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
-#include "engine/Platform.h"
 
 namespace {
 
 const char* const kSymbolFrames[kFruitKinds] = {
     "varov_uriv_symbol_04.png", "varov_uriv_symbol_10.png", "varov_uriv_symbol_09.png", "varov_uriv_symbol_12.png",
     "varov_uriv_symbol_05.png", "varov_uriv_symbol_02.png", "Fruit_coctail_symbol_07.png"};
-const char* const kMultiplierFrames[kFruitKinds] = {
-    "fruit_coctail_bonus_x_2.png",  "fruit_coctail_bonus_x_5.png",  "fruit_coctail_bonus_x_10.png",
-    "fruit_coctail_bonus_x_20.png", "fruit_coctail_bonus_x_50.png", "fruit_coctail_bonus_x_70.png",
-    "fruit_coctail_bonus_x_100.png"};
 const char* const kTriesFrames[3] = {"fruit_coctail_bonus_cifra_1.png", "fruit_coctail_bonus_2.png",
                                      "fruit_coctail_bonus_3.png"};
 constexpr const char* kBlueWindow = "fruit_coctail_bonus_okoshko_blue.png";
@@ -40,10 +35,6 @@ constexpr float kRightX = 0.545f;
 constexpr float kWindowXs[kLightReels] = {-0.237f, 0.007f, 0.255f};
 constexpr float kLegendXs[kFruitKinds] = {-0.372f, -0.246f, -0.121f, 0.005f, 0.13f, 0.254f, 0.38f};
 
-Draw arc4randomDraw() {
-    return [] { return gx::platform().arc4random(); };
-}
-
 // Where ring cell `cell` sits, as (x from the middle, y) in window heights, clockwise from the top left.
 gx::Vec2 cellPlace(int cell) {
     if (cell == 0) return {kLeftX, kTopY};
@@ -61,7 +52,7 @@ gx::Vec2 cellPlace(int cell) {
 BonusGameLayer* DizurUvadBonus::create() { return make<DizurUvadBonus>(); }
 
 void DizurUvadBonus::buildScenery() {
-    shuffleSymbols(ringIds.data(), kRingFruitCells, arc4randomDraw());
+    shuffleSymbols(ringIds.data(), kRingFruitCells, arc4randomStream());
     columnIds = columnsFromRing(ringIds);
     addBackground("fruit_coctail_bonus_fon.png");
     addSprite(this, "fruit_coctail_bonus_fruit_bonus.png", 0, gx::Vec2{w / 2, 0.75f * h});
@@ -155,7 +146,7 @@ ReelFruits DizurUvadBonus::startReels(int steps) {
     const ReelFruits rows = windowRows(scrollTicks);
     gx::log("Vipadet 0: %d, %d, %d", columnIds[0][static_cast<size_t>(rows[0])],
             columnIds[1][static_cast<size_t>(rows[1])], columnIds[2][static_cast<size_t>(rows[2])]);
-    const ReelFruits fruits = settleColumns(columnIds, scrollTicks, arc4randomDraw());
+    const ReelFruits fruits = settleColumns(columnIds, scrollTicks, arc4randomStream());
     gx::log("Vipadet 1: %d, %d, %d", fruits[0], fruits[1], fruits[2]);
     layColumns();
     return fruits;

@@ -13,10 +13,6 @@ namespace {
 const char* const kSymbolFrames[kFruitKinds] = {"Frukt_Simvol_13.png", "Frukt_Simvol_11.png", "Frukt_Simvol_8.png",
                                                 "Frukt_Simvol_10.png", "Frukt_Simvol_6.png",  "Frukt_Simvol_9.png",
                                                 "Frukt_Simvol_1.png"};
-const char* const kMultiplierFrames[kFruitKinds] = {
-    "fruit_coctail_bonus_x_2.png",  "fruit_coctail_bonus_x_5.png",  "fruit_coctail_bonus_x_10.png",
-    "fruit_coctail_bonus_x_20.png", "fruit_coctail_bonus_x_50.png", "fruit_coctail_bonus_x_70.png",
-    "fruit_coctail_bonus_x_100.png"};
 const char* const kTriesFrames[3] = {"Fruit_cocktail_bonus_1.png", "Fruit_cocktail_bonus_2.png",
                                      "Fruit_cocktail_bonus_3.png"};
 constexpr const char* kSquare = "fruit_coctail_bonus_tablo_kvadrat.png";
@@ -43,10 +39,6 @@ constexpr float kTopY = 0.8661f;
 constexpr float kBottomY = 0.123f;
 constexpr float kRowStep = 0.15f;
 constexpr float kColumnStep = 0.124f;
-
-Draw arc4randomDraw() {
-    return [] { return gx::platform().arc4random(); };
-}
 
 // Where lamp `lamp` sits, as (x from the middle, y) in window heights, clockwise from the top left.
 gx::Vec2 lampPlace(int lamp) {
@@ -135,7 +127,7 @@ void JucieBonusGame::resetTurn() {
 }
 
 ReelFruits JucieBonusGame::startReels(int) {
-    const ReelFruits fruits = drawDistinctFruits(arc4randomDraw());
+    const ReelFruits fruits = drawDistinctFruits(arc4randomStream());
     gx::log("Vipadet : %d, %d, %d", fruits[0], fruits[1], fruits[2]);
     for (const std::vector<ReelNode>& reel : reels) {
         for (const ReelNode& node : reel) node.node->stopAllActions();

@@ -25,13 +25,6 @@ constexpr float kPopupScale = 0.65f;
 constexpr float kPopupFirstMove = 0.2f;
 constexpr float kPopupSecondMove = 0.1f;
 
-Draw arc4randomStream() {
-    return [] { return gx::platform().arc4random(); };
-}
-Draw lrand48Stream() {
-    return [] { return static_cast<uint32_t>(gx::platform().lrand48()); };
-}
-
 bool strictlyInside(const gx::Rect& box, gx::Vec2 p) {
     return p.x > box.getMinX() && p.x < box.getMaxX() && p.y > box.getMinY() && p.y < box.getMaxY();
 }
@@ -245,6 +238,14 @@ void PickBonusLayer::endGame() {
 }
 
 // ---- Helpers ----
+
+Draw PickBonusLayer::arc4randomStream() {
+    return [] { return gx::platform().arc4random(); };
+}
+
+Draw PickBonusLayer::lrand48Stream() {
+    return [] { return static_cast<uint32_t>(gx::platform().lrand48()); };
+}
 
 void PickBonusLayer::after(float seconds, std::function<void()> step) { after(this, seconds, std::move(step)); }
 

@@ -99,6 +99,9 @@ protected:
     Timing timing;
 
     // ---- Helpers for the games ----
+    // The platform's two streams: arc4random, and lrand48 as 32-bit draws.
+    static Draw arc4randomStream();
+    static Draw lrand48Stream();
     // `step` after `seconds`, as a delay and a call on the layer.
     void after(float seconds, std::function<void()> step);
     void after(gx::Node* node, float seconds, std::function<void()> step);

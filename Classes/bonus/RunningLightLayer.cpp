@@ -3,17 +3,12 @@
 #include <utility>
 
 #include "engine/Actions.h"
-#include "engine/Platform.h"
 
 namespace {
 
 constexpr float kFirstStepDelay = 0.05f;
 constexpr float kStartDelay = 0.1f;
 constexpr float kNextTurnDelay = 3.0f;
-
-Draw lrand48Draw() {
-    return [] { return static_cast<uint32_t>(gx::platform().lrand48()); };
-}
 
 gx::Action* taggedStep(int tag, float seconds, std::function<void()> step) {
     gx::Action* chain = gx::Sequence::create(gx::DelayTime::create(seconds), gx::CallFunc::create(std::move(step)));
@@ -42,7 +37,7 @@ void RunningLightLayer::playGame() {
     stopChains();
     removeChildrenByTag(this, kPopupTag);
     resetTurn();
-    const int steps = drawLightSteps(light_.ring(), light_.lightChance, lrand48Draw());
+    const int steps = drawLightSteps(light_.ring(), light_.lightChance, lrand48Stream());
     results_ = startReels(steps);
     setLight(light_.lightPos, false);
     light_.startTurn(steps);
@@ -107,6 +102,11 @@ void RunningLightLayer::afterLight(float seconds, std::function<void()> step) {
 void RunningLightLayer::afterReel(float seconds, std::function<void()> step) {
     runAction(taggedStep(kReelChainTag, seconds, std::move(step)));
 }
+
+const char* const RunningLightLayer::kMultiplierFrames[kFruitKinds] = {
+    "fruit_coctail_bonus_x_2.png",  "fruit_coctail_bonus_x_5.png",  "fruit_coctail_bonus_x_10.png",
+    "fruit_coctail_bonus_x_20.png", "fruit_coctail_bonus_x_50.png", "fruit_coctail_bonus_x_70.png",
+    "fruit_coctail_bonus_x_100.png"};
 
 std::string RunningLightLayer::triesFrame(const char* const (&frames)[3], int tries) {
     const int index = tries < 1 ? 0 : (tries > 3 ? 2 : tries - 1);

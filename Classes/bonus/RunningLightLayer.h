@@ -49,6 +49,8 @@ protected:
     std::vector<gx::RefPtr<gx::Node>> ringCells;
     // The reel chain's next tick after `seconds`.
     void afterReel(float seconds, std::function<void()> step);
+    // The legend's multiplier pictures, by fruit id.
+    static const char* const kMultiplierFrames[kFruitKinds];
     // The frame of the tries digits for the tries left (1 to 3).
     static std::string triesFrame(const char* const (&frames)[3], int tries);
 

@@ -141,7 +141,9 @@ TEST_F(RunningLightGames, Machine28sNextTurnStopsTheReelsOfTheLastAtALowFrameRat
         slowFrame();
         const float moved = y - reelA->getPosition().y;
         // A wrap moves the node up by a reel's height; else it moves one step down.
-        if (moved > 0.0f) EXPECT_NEAR(moved, 0.03f * 768.0f, 0.5f);
+        if (moved > 0.0f) {
+            EXPECT_NEAR(moved, 0.03f * 768.0f, 0.5f);
+        }
     }
 }
 
