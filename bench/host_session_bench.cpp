@@ -1,8 +1,9 @@
 // A played session as the desktop host plays it, without the JVM: the game launched through the Renderer on
-// the package, on a seed, machine 4 (the lobby's first) opened from the lobby, then the spin button tapped and
-// 1/60 s frames stepped until the game waits for the player again, each window met answered as a player who
-// plays on would (its "ok" button, else "close"), until the session has saved its spins. Every save writes
-// the settings file, and the game's log and audio lines are collected as the host collects them.
+// the package, on a seed, machine 4 (the lobby's first) opened by a tap on its lobby icon, then the spin
+// button tapped and 1/60 s frames stepped until the game waits for the player again, each window met answered
+// as a player who plays on would (its "ok" button, else "close"), until the session has saved its spins.
+// Every save writes the settings file, and the game's log and audio lines are collected as the host collects
+// them.
 //
 // BM_HostSession/N plays N spins once and reports the simulated seconds over the wall seconds (x_realtime,
 // the target is at least 200) and the frames and spins it took. N = 100 is the short run to profile.
@@ -20,6 +21,8 @@
 #include "engine/Geometry.h"
 #include "engine/Log.h"
 #include "engine/TouchDispatcher.h"
+#include "lobby/PlayerView.h"
+#include "platform/HostSeams.h"
 #include "platform/Renderer.h"
 #include "shell/GameSingletons.h"
 #include "shell/GoldManager.h"
@@ -42,11 +45,13 @@ public:
         dir_ = pattern + "/";
         gx::Director::instance().reset();
         renderer_.setDirectories(SLOTS_ASSETS_DIR, dir_);
-        renderer_.setSeed(kSeed);
+        seams_.setSeed(kSeed);
         renderer_.init(1024, 768);
         waitUntilIdle("the launch did not open the game");
-        const std::string refused = renderer_.play().openMachine(kMachine);
-        if (!refused.empty()) fail(refused.c_str());
+        // As the player: a tap on the machine's icon, on the lobby's first page.
+        const slots::HostPlay::LobbyIcon icon = seams_.play().lobbyIcon(kMachine);
+        if (!icon.refusal.empty()) fail(icon.refusal.c_str());
+        tap(seams_.shownNodeCentre("icon" + std::to_string(icon.position)), "the machine's icon is not on screen");
         waitUntilIdle("the machine did not build itself");
         // Coins for the whole session, so that no need-coins window ends it.
         SM::shared()->returnGoldM()->setGoldParse(kBankroll);
@@ -61,23 +66,23 @@ public:
 
     // Taps and waits until `spins` spins have been saved.
     void play(int64_t spins) {
-        while (renderer_.play().totals().spins < spins) {
-            if (renderer_.play().currentWindow()) {
+        while (seams_.play().totals().spins < spins) {
+            if (PlayerView::now().windowOnTop) {
                 answerWindow();
             } else {
-                tap(renderer_.shownNodeCentre("spin"), "the spin button is not on screen");
+                tap(seams_.shownNodeCentre("spin"), "the spin button is not on screen");
             }
             waitUntilIdle("the game does not wait for the player again");
         }
     }
 
     int64_t frames() const { return frames_; }
-    int64_t spins() { return renderer_.play().totals().spins; }
+    int64_t spins() { return seams_.play().totals().spins; }
 
 private:
     void answerWindow() {
-        std::optional<gx::Vec2> button = renderer_.windowButtonCentre("ok");
-        if (!button) button = renderer_.windowButtonCentre("close");
+        std::optional<gx::Vec2> button = seams_.windowButtonCentre("ok");
+        if (!button) button = seams_.windowButtonCentre("close");
         tap(button, "a window shows neither ok nor close");
     }
     void tap(const std::optional<gx::Vec2>& at, const char* missing) {
@@ -92,12 +97,12 @@ private:
         ++frames_;
     }
     void waitUntilIdle(const char* what) {
-        int64_t spins = renderer_.play().totals().spins;
+        int64_t spins = seams_.play().totals().spins;
         int64_t lastProgress = frames_;
-        while (!renderer_.play().isIdle()) {
+        while (!PlayerView::now().waitsForPlayer()) {
             if (frames_ - lastProgress >= kIdleLimitFrames) fail(what);
             frame();
-            if (const int64_t now = renderer_.play().totals().spins; now != spins) {
+            if (const int64_t now = seams_.play().totals().spins; now != spins) {
                 spins = now;
                 lastProgress = frames_;
             }
@@ -110,6 +115,7 @@ private:
 
     std::string dir_;
     slots::Renderer renderer_;
+    slots::HostSeams seams_{renderer_};
     int64_t frames_ = 0;
 };
 

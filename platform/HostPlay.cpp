@@ -1,21 +1,29 @@
 #include "platform/HostPlay.h"
 
+#include <optional>
+#include <string>
 #include <utility>
-#include <vector>
 
 #include "bonus/PickBonusLayer.h"
 #include "bonus/RunningLightLayer.h"
+#include "lobby/FriendListManager.h"
 #include "lobby/MainMenuLayer.h"
-#include "lobby/OknoManager.h"
+#include "lobby/MenuMoveAndBtnManager.h"
+#include "lobby/PlayerView.h"
+#include "machine/BigWinManager.h"
+#include "machine/DoubleManager.h"
 #include "machine/GameManager.h"
 #include "machine/KorobkaLoad.h"
+#include "machine/PodshetWin.h"
 #include "machine/RandomSymbol.h"
 #include "machine/SlotsGame.h"
+#include "machine/SymbolSlots.h"
+#include "rules/BigWinShow.h"
+#include "rules/DoubleUp.h"
 #include "rules/LobbyAccess.h"
 #include "rules/SaveType.h"
 #include "rules/SymbolCode.h"
 #include "shell/GoldManager.h"
-#include "shell/HelloWorld.h"
 #include "shell/LevelManager.h"
 #include "shell/Loader.h"
 #include "shell/ParseManagerPlus.h"
@@ -40,6 +48,45 @@ std::string gridText(const SymbolGrid& grid) {
     return text;
 }
 
+// A card as a player names it: rank 0 is the two, rank 12 the ace.
+std::string cardName(const Card& card) {
+    static const char* const kRanks[kCardRanks] = {"2", "3", "4",    "5",     "6",    "7",  "8",
+                                                   "9", "10", "jack", "queen", "king", "ace"};
+    static const char* const kSuits[kCardSuits] = {"diamonds", "hearts", "clubs", "spades"};
+    if (card.rank < 0 || card.rank >= kCardRanks || card.suit < 0 || card.suit >= kCardSuits) return "?";
+    return std::string(kRanks[card.rank]) + " of " + kSuits[card.suit];
+}
+
+const char* outcomeName(DealOutcome outcome) {
+    switch (outcome) {
+        case DealOutcome::Higher: return "higher";
+        case DealOutcome::Equal: return "equal";
+        case DealOutcome::Lower: return "lower";
+    }
+    return "";
+}
+
+std::string celebrationLine(CelebrationKind kind, int64_t win) {
+    switch (kind) {
+        case CelebrationKind::FiveOfAKind: return "show: five of a kind";
+        case CelebrationKind::BigWin: return "show: big win " + std::to_string(win);
+        case CelebrationKind::MegaWin: return "show: mega win " + std::to_string(win);
+        case CelebrationKind::BrilliantWin: return "show: brilliant win";
+    }
+    return "show:";
+}
+
+HostPlay::LobbyIcon refused(std::string why) {
+    HostPlay::LobbyIcon icon;
+    icon.refusal = std::move(why);
+    return icon;
+}
+
+ParseManager* parseManager() {
+    SM* sm = SM::sharedIfCreated();
+    return sm ? sm->peekParse() : nullptr;
+}
+
 PickBonusLayer* openPickBonus() {
     SM* sm = SM::sharedIfCreated();
     KorobkaLoad* machine = sm ? sm->returnKorobka() : nullptr;
@@ -47,18 +94,12 @@ PickBonusLayer* openPickBonus() {
 }
 
 // A regular pick may be followed by the others still closed and the super pick; the super pick is the last.
-int picksLeft(const PickBonusLayer& bonus) {
-    const BonusPick& state = bonus.state();
+int picksLeft(const BonusPick& state) {
     if (state.ended || state.saved || playsWithoutPicks(state.def())) return 0;
     if (state.superPhase()) return 1;
     int closed = 0;
     for (int i = 0; i < state.def().regularCount; ++i) closed += state.isOpened[static_cast<size_t>(i)] ? 0 : 1;
     return closed + 1;
-}
-
-ParseManager* parseManager() {
-    SM* sm = SM::sharedIfCreated();
-    return sm ? sm->peekParse() : nullptr;
 }
 
 }  // namespace
@@ -71,45 +112,39 @@ HostPlay::~HostPlay() {
 }
 
 void HostPlay::afterFrame() {
+    reportCelebrations();
+    reportDeals();
     ParseManager* parse = parseManager();
     if (!parse || parse == observed_) return;
     observed_ = parse;
     parse->setSaveObserver([this](const SaveEvent& event, const std::string&) { onSave(event); });
 }
 
-bool HostPlay::isIdle() const {
-    SM* sm = SM::sharedIfCreated();
-    if (!sm) return false;
-    const ParseManager* parse = sm->peekParse();
-    if (!parse || !parse->isGameOpen() || sm->returnLoadLayer()) return false;
-    if (currentWindow()) return true;
-    if (sm->returnKorobka()) {
-        const SlotsGame* slots = sm->returnSlots();
-        const std::optional<Bonus> open = bonus();
-        return (slots && !slots->busy) || (open && !open->picks.empty());
+bool HostPlay::Reported::takeNew(const void* from, int events) {
+    if (from != source || events < count) {
+        source = from;
+        count = 0;
     }
-    return sm->returnMenu() != nullptr;
+    if (events == count) return false;
+    count = events;
+    return true;
 }
 
-// The root layer keeps its children in drawing order, so the last window among them is the one on top. SM's
-// slot is not enough: it is empty once a notice opened over another window has closed, while that window
-// stays on the screen.
-OknoManager* HostPlay::currentWindow() const {
+void HostPlay::reportCelebrations() {
     SM* sm = SM::sharedIfCreated();
-    const HelloWorld* root = sm ? sm->returnHello() : nullptr;
-    if (!root) return nullptr;
-    const std::vector<gx::RefPtr<gx::Node>>& children = root->getChildren();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (auto* window = dynamic_cast<OknoManager*>(child->get())) return window;
-    }
-    return nullptr;
+    const BigWinManager* show = sm ? sm->returnBigWin() : nullptr;
+    if (!show || !celebrations_.takeNew(show, show->celebrationsPlayed()) || !show->playing()) return;
+    const PodshetWin* count = sm->returnPodshet();
+    report_(celebrationLine(*show->playing(), count ? count->win : 0));
 }
 
-HostPlay::Screen HostPlay::screen() const {
+void HostPlay::reportDeals() {
     SM* sm = SM::sharedIfCreated();
-    if (!sm) return Screen::None;
-    if (sm->returnKorobka()) return Screen::Machine;
-    return sm->returnMenu() ? Screen::Lobby : Screen::None;
+    const DoubleManager* doubleUp = sm ? sm->returnDouble() : nullptr;
+    if (!doubleUp || !deals_.takeNew(doubleUp, doubleUp->dealsDecided()) || !doubleUp->lastDeal()) return;
+    const DealResult& deal = *doubleUp->lastDeal();
+    report_("double: dealer " + cardName(deal.dealer) + ", card " + std::to_string(deal.position + 1) + " " +
+            cardName(deal.pick) + ", " + outcomeName(deal.outcome) + ", stake " + std::to_string(deal.stake));
 }
 
 HostPlay::Totals HostPlay::totals() const {
@@ -120,6 +155,7 @@ HostPlay::Totals HostPlay::totals() const {
         totals.balance = gold->get_gold();
         totals.lineBet = gold->get_bet();
         totals.totalBet = gold->get_stavka();
+        if (sm->returnKorobka() && !gold->get_stavka_array().empty()) totals.lowestStake = gold->get_stavka_array()[0];
     }
     if (const LevelManager* level = sm->returnLevelM()) {
         totals.level = level->getLevel();
@@ -130,30 +166,71 @@ HostPlay::Totals HostPlay::totals() const {
     return totals;
 }
 
-std::string HostPlay::openMachine(int machine) const {
+HostPlay::DoubleUp HostPlay::doubleUp() const {
+    DoubleUp state;
     SM* sm = SM::sharedIfCreated();
-    MainMenuLayer* lobby = sm ? sm->returnMenu() : nullptr;
-    if (!lobby) return "the lobby is not on screen";
+    const DoubleManager* doubleUp = sm ? sm->returnDouble() : nullptr;
+    if (!doubleUp) return state;
+    state.open = doubleUp->open;
+    state.deals = doubleUp->dealsDecided();
+    if (const std::optional<DealResult>& deal = doubleUp->lastDeal()) {
+        state.lastOutcome = deal->outcome == DealOutcome::Higher ? 1 : deal->outcome == DealOutcome::Lower ? -1 : 0;
+    }
+    return state;
+}
+
+std::string HostPlay::landedGrid() const {
+    SM* sm = SM::sharedIfCreated();
+    const SlotsGame* slots = sm && sm->returnKorobka() ? sm->returnSlots() : nullptr;
+    if (!slots) return {};
+    SymbolGrid grid{};
+    for (int row = 0; row < kGridRows; ++row) {
+        for (int reel = 0; reel < kGridReels; ++reel) {
+            const SymbolSlots* cell = slots->landedSprites[static_cast<size_t>(reel)][static_cast<size_t>(row)];
+            if (!cell) return {};
+            grid[row][reel] = cell->code;
+        }
+    }
+    return gridText(grid);
+}
+
+HostPlay::LobbyIcon HostPlay::lobbyIcon(int machine) const {
+    SM* sm = SM::sharedIfCreated();
+    const MainMenuLayer* lobby = sm ? sm->returnMenu() : nullptr;
+    const MenuMoveAndBtnManager* carousel = lobby ? lobby->getCarousel() : nullptr;
+    if (!carousel) return refused("the lobby is not on screen");
     const ParseManagerPlus* parsed = sm->returnPrPlus();
     const Loader* loader = sm->returnLoader();
     const LevelManager* level = sm->returnLevelM();
-    if (!parsed || !loader || !level) return "the lobby has no machines yet";
+    if (!parsed || !loader || !level) return refused("the lobby has no machines yet");
     const std::string name = "machine " + std::to_string(machine);
     const LobbyEntry entry = lobbyAccess(machine, level->getLevel(), parsed->global,
                                          [loader](int position) { return loader->isYesLoadAtlas(position); });
     switch (entry.access) {
         case LobbyAccess::NotInLobby:
-            return "no lobby position shows " + name;
+            return refused("no lobby position shows " + name);
+        case LobbyAccess::ComingSoon:
+            return refused(name + " is coming soon; its icon opens nothing");
         case LobbyAccess::Locked:
-            return name + " is locked until level " + std::to_string(entry.requiredLevel) + " (the player is at level " +
-                   std::to_string(level->getLevel()) + ")";
+            return refused(name + " is locked until level " + std::to_string(entry.requiredLevel) +
+                           " (the player is at level " + std::to_string(level->getLevel()) + ")");
         case LobbyAccess::FilesAbsent:
-            return "the files of " + name + " are not here; a tap on its icon would download them";
         case LobbyAccess::Opens:
             break;
     }
-    lobby->btnOpenSlot(machine);
-    return {};
+    const gx::LabelBMFont* label = carousel->labelAt(entry.position);
+    return LobbyIcon{"", entry.position, entry.position / kIconsPerPage + 1, label ? label->getString() : ""};
+}
+
+std::vector<std::string> HostPlay::lobbyState() const {
+    SM* sm = SM::sharedIfCreated();
+    const MainMenuLayer* lobby = sm ? sm->returnMenu() : nullptr;
+    const MenuMoveAndBtnManager* carousel = lobby ? lobby->getCarousel() : nullptr;
+    const FriendListManager* panel = sm ? sm->returnFrListM() : nullptr;
+    if (!carousel || !panel) return {};
+    const GoldManager* gold = sm->returnGoldM();
+    return {std::to_string(carousel->getPage()), panel->getTimerLabel()->getString(),
+            panel->getJackpotLabel()->getString(), std::to_string(gold ? gold->get_gold() : 0)};
 }
 
 std::string HostPlay::presetNextSpin(const std::array<int, 15>& cells) const {
@@ -180,11 +257,23 @@ std::string HostPlay::presetNextSpin(const std::array<int, 15>& cells) const {
 void HostPlay::onSave(const SaveEvent& event) {
     if (event.type == SaveType::Spin) {
         reportSpin(event);
+    } else if (event.type == SaveType::DoubleUp) {
+        reportDoubleUpEnd();
     } else if (event.type == SaveType::BonusGame) {
         played_.won += event.coinChange;
         report_("bonus game: win " + std::to_string(event.coinChange) + ", balance " +
                 std::to_string(totals().balance));
     }
+}
+
+// The double-up's save comes after its coin change: the stake taken, or the win lost.
+void HostPlay::reportDoubleUpEnd() {
+    const DoubleManager* doubleUp = SM::shared()->returnDouble();
+    if (!doubleUp) return;
+    const DoubleUpGame& game = doubleUp->game();
+    const std::string result =
+        game.stake() > 0 ? "took " + std::to_string(game.stake()) : "lost " + std::to_string(game.startStake());
+    report_("double: " + result + ", balance " + std::to_string(totals().balance));
 }
 
 // A spin's save comes after its evaluation and credit, so the machine still holds the spin's grid and what
@@ -221,13 +310,14 @@ std::optional<HostPlay::Bonus> HostPlay::bonus() const {
     const PickBonusLayer* layer = openPickBonus();
     if (!layer || !layer->state().opened) return std::nullopt;
     const BonusPick& state = layer->state();
-    Bonus bonus{state.def().machine, state.stade, picksLeft(*layer), state.points(), state.superPhase(), state.isWin, {}};
+    Bonus bonus{state.def().machine, state.stade, picksLeft(state), state.points(), state.superPhase(), state.isWin,
+                {}};
     if (const auto* running = dynamic_cast<const RunningLightLayer*>(layer)) {
         bonus.playsItself = true;
         bonus.turns = running->light().turns;
         bonus.triesLeft = running->light().tries;
     }
-    if (layer->isVisible() && layer->touchOn && !currentWindow()) {
+    if (PlayerView::now().bonusOnOffer == layer) {
         for (const PickBonusLayer::OpenObject& object : layer->openObjects()) bonus.picks.push_back(object.tap);
     }
     return bonus;

@@ -11,14 +11,12 @@
 
 #include "shell/ParseManager.h"
 
-class OknoManager;
-
 namespace slots {
 
-// What the desktop host's player lines need from the game beyond the engine's inspection: whether the game
-// waits for the player, the player's totals, a report line for every spin as it is saved, and the test seam
-// that fixes the next spin's grid. It reads the game through SM and the root layer at the moment it is asked
-// and changes nothing in it except through the seam and the lobby's machine start.
+// What the desktop host's player lines need from the game beyond the engine's inspection and PlayerView:
+// the player's totals, the grid the reels landed on, where a machine's lobby icon is and what the lobby
+// shows, a report line for every spin as it is saved, and the test seam that fixes the next spin's grid. It
+// reads the game through SM at the moment it is asked and changes nothing in it except through the seam.
 class HostPlay {
 public:
     // The player's standing and what this run has played, in the order the host reads them.
@@ -38,10 +36,12 @@ public:
         // Spins that won free spins, and spins that won a bonus game.
         int64_t freeSpinTriggers = 0;
         int64_t bonusTriggers = 0;
+        // The smallest stake the open machine takes: its lowest line bet on one line; 0 outside a machine.
+        int64_t lowestStake = 0;
     };
 
     // The open machine's bonus game: its machine, stage and points, the picks it can still take, and, while
-    // it waits for a pick, where (in window space) a tap picks each object still open, in the game's order.
+    // it offers a pick, where (in window space) a tap picks each object still open, in the game's order.
     struct Bonus {
         int machine = 0;
         int stade = 0;
@@ -56,8 +56,13 @@ public:
         int triesLeft = 0;
     };
 
-    // What the game shows under its windows, in the host's numbering.
-    enum class Screen { None = 0, Lobby = 1, Machine = 2 };
+    // The double-up game as the player follows it.
+    struct DoubleUp {
+        bool open = false;
+        // Deals decided in this machine, and the last one's outcome: -1 lower, 0 equal, 1 higher.
+        int64_t deals = 0;
+        int64_t lastOutcome = 0;
+    };
 
     // Report lines go to `report`, in the order they happen among the game's own lines.
     explicit HostPlay(std::function<void(std::string)> report);
@@ -66,25 +71,32 @@ public:
     HostPlay(const HostPlay&) = delete;
     HostPlay& operator=(const HostPlay&) = delete;
 
-    // After every frame: the spin report joins the save road once the game has made it.
+    // After every frame: the spin report joins the save road once the game has made it, and each new
+    // celebration and double-up deal is reported.
     void afterFrame();
 
-    // The game waits for the player: it has opened, no loading overlay is up, and a window is open, or the
-    // lobby shows, or the open machine is built and no spin runs, or its bonus game waits for a pick.
-    bool isIdle() const;
-    // The window the player sees: the topmost window on the root layer (highest z-order, then the latest
-    // opened); null when none is open.
-    OknoManager* currentWindow() const;
-    Screen screen() const;
+    Totals totals() const;
     // The bonus game of the open machine once a bonus has opened in it; nothing in the lobby, on a machine
     // without a pick game or before its first bonus.
     std::optional<Bonus> bonus() const;
-    Totals totals() const;
+    DoubleUp doubleUp() const;
+    // The codes the open machine's reels show since their last landing, the top row first as a grid line
+    // writes them; empty before a machine's first landing.
+    std::string landedGrid() const;
 
-    // Opens machine `machine` from the lobby as a tap on its icon does, after the carousel's checks: the
-    // lobby shows, a position shows the machine, the player's level has reached the position's level and the
-    // machine's files are present. An error text when one fails; empty when the machine is opening.
-    std::string openMachine(int machine) const;
+    // Where the player taps to open machine `machine` in the lobby: the first lobby position that shows it,
+    // its carousel page and its icon's status label; or, in `refusal`, why no tap opens it (no lobby on
+    // screen, no position shows it, locked by level, coming soon).
+    struct LobbyIcon {
+        std::string refusal;
+        int position = -1;
+        int page = 0;
+        std::string label;
+    };
+    LobbyIcon lobbyIcon(int machine) const;
+    // The lobby as the player reads it: the carousel's page, the time-bonus countdown's text, the jackpot's
+    // text and the balance; empty when no lobby is on screen.
+    std::vector<std::string> lobbyState() const;
 
     // Test seam: the next spin of the open machine shows `cells`, five codes a row, the top row first as the
     // player sees them. An error text when there is no machine or a code is not one of its symbols; empty
@@ -94,10 +106,23 @@ public:
 private:
     void onSave(const SaveEvent& event);
     void reportSpin(const SaveEvent& event);
+    void reportDoubleUpEnd();
+    void reportCelebrations();
+    void reportDeals();
 
     std::function<void(std::string)> report_;
     ParseManager* observed_ = nullptr;
     Totals played_;
+    // How many of a layer's events (celebrations, deals) have been reported; the layer of a machine opened
+    // since starts again.
+    struct Reported {
+        const void* source = nullptr;
+        int count = 0;
+        // `from` has had `events`: true when some are not reported yet; from now on they are.
+        bool takeNew(const void* from, int events);
+    };
+    Reported celebrations_;
+    Reported deals_;
 };
 
 }  // namespace slots

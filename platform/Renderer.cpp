@@ -4,18 +4,17 @@
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "engine/Inspector.h"
-#include "engine/Scene.h"
-#include "engine/SeededPlatform.h"
-#include "lobby/OknoManager.h"
 
 namespace slots {
 
-Renderer::Renderer(ApplicationFactory factory)
-    : factory_(std::move(factory)), play_([this](std::string line) { events_.push_back(std::move(line)); }) {}
+Renderer& Renderer::process() {
+    static Renderer* instance = new Renderer();
+    return *instance;
+}
+
+Renderer::Renderer(ApplicationFactory factory) : factory_(std::move(factory)) {}
 
 Renderer::~Renderer() {
-    if (seededPlatform_) gx::setPlatform(previousPlatform_);
     if (!capturing_) return;
     gx::setLogSink(std::move(previousLogSink_));
     gx::AudioEngine::instance().setListener(std::move(previousAudioListener_));
@@ -33,15 +32,6 @@ void Renderer::setDirectories(const std::string& packageDir, const std::string& 
     gx::FileUtils& files = gx::FileUtils::instance();
     files.setPackageDirectory(packageDir);
     files.setWritableDirectory(writableDir);
-}
-
-void Renderer::setSeed(uint64_t seed) {
-    if (application_ || seededPlatform_) {
-        gx::log("setSeed: the game's streams are chosen already; a seed must come once, before init");
-        return;
-    }
-    seededPlatform_ = std::make_unique<gx::SeededPlatform>(seed);
-    previousPlatform_ = gx::setPlatform(seededPlatform_.get());
 }
 
 void Renderer::init(int width, int height) {
@@ -67,7 +57,7 @@ void Renderer::renderFrame() {
     if (!requireApplication("renderFrame")) return;
     gx::Director& director = gx::Director::instance();
     director.mainLoop(director.getAnimationInterval());
-    play_.afterFrame();
+    if (frameObserver_) frameObserver_();
 }
 
 void Renderer::pause() {
@@ -81,78 +71,6 @@ void Renderer::resume() {
 void Renderer::touch(gx::TouchPhase phase, int id, float x, float y) {
     if (!requireApplication("touch")) return;
     gx::Director::instance().getTouchDispatcher().queueTouch(phase, id, flipY(gx::Vec2{x, y}));
-}
-
-std::string Renderer::dumpScene() const {
-    if (!requireApplication("dumpScene")) return {};
-    return gx::Inspector::dumpScene(gx::Director::instance().getRunningScene());
-}
-
-std::string Renderer::visibleTexts() const {
-    if (!requireApplication("visibleTexts")) return {};
-    std::string out;
-    for (const std::string& text : gx::Inspector::visibleTexts(gx::Director::instance().getRunningScene())) {
-        if (!out.empty()) out += '\n';
-        out += text;
-    }
-    return out;
-}
-
-bool Renderer::tapNode(std::string_view tagPath) {
-    if (!requireApplication("tapNode")) return false;
-    gx::Node* node = gx::Inspector::findByTagPath(gx::Director::instance().getRunningScene(), tagPath);
-    if (!node) {
-        gx::log("tapNode: no node at tag path \"%.*s\"", static_cast<int>(tagPath.size()), tagPath.data());
-        return false;
-    }
-    return gx::Inspector::tapNode(node);
-}
-
-std::optional<gx::Vec2> Renderer::shownNodeCentre(std::string_view name) const {
-    if (!requireApplication("shownNodeCentre")) return std::nullopt;
-    return shownCentreBelow(gx::Director::instance().getRunningScene(), name, "shownNodeCentre");
-}
-
-std::optional<std::vector<std::string>> Renderer::windowTexts() const {
-    if (!requireApplication("windowTexts")) return std::nullopt;
-    const gx::Node* window = play_.currentWindow();
-    if (!window) return std::nullopt;
-    std::vector<std::string> texts{window->getName()};
-    for (std::string& text : gx::Inspector::visibleTexts(window)) texts.push_back(std::move(text));
-    return texts;
-}
-
-std::optional<gx::Vec2> Renderer::windowButtonCentre(std::string_view name) const {
-    if (!requireApplication("windowButtonCentre")) return std::nullopt;
-    gx::Node* window = play_.currentWindow();
-    if (!window) {
-        gx::log("windowButtonCentre: no window is open");
-        return std::nullopt;
-    }
-    return shownCentreBelow(window, name, "windowButtonCentre");
-}
-
-std::optional<gx::Vec2> Renderer::bonusPickCentre(int k) const {
-    if (!requireApplication("bonusPickCentre")) return std::nullopt;
-    const std::optional<HostPlay::Bonus> bonus = play_.bonus();
-    if (!bonus || bonus->picks.empty()) {
-        gx::log("bonusPickCentre: no bonus game waits for a pick");
-        return std::nullopt;
-    }
-    if (k < 1 || k > static_cast<int>(bonus->picks.size())) {
-        gx::log("bonusPickCentre: the bonus game offers %zu objects, not %d", bonus->picks.size(), k);
-        return std::nullopt;
-    }
-    return flipY(bonus->picks[static_cast<size_t>(k - 1)]);
-}
-
-std::optional<gx::Vec2> Renderer::shownCentreBelow(gx::Node* root, std::string_view name, const char* call) const {
-    const gx::Node* node = gx::Inspector::findShownByName(root, name);
-    if (!node) {
-        gx::log("%s: no node named \"%.*s\" is shown", call, static_cast<int>(name.size()), name.data());
-        return std::nullopt;
-    }
-    return flipY(gx::Inspector::worldCentre(node));
 }
 
 gx::Vec2 Renderer::flipY(gx::Vec2 point) const {

@@ -60,7 +60,8 @@ void DavarIrezovBonus::buildObjects() {
     gx::Sprite* background = addBackground("Monkey_bonus_fon.png");
     background->setPositionX(static_cast<float>(static_cast<int>(w) / 2));
     for (size_t i = 0; i < ropes.size(); ++i) {
-        ropes[i] = addSprite(this, "Monkey_bonus_verevka_1.png", 0, {(0.3f + 0.14f * static_cast<float>(i)) * w, 0.75f * h});
+        ropes[i] =
+            addSprite(this, "Monkey_bonus_verevka_1.png", 0, {(0.3f + 0.14f * static_cast<float>(i)) * w, 0.75f * h});
     }
     buildMonkey();
     dropSprite = addSprite(this, "Monkey_bonus_banani.png", 100, {0.35f * w, 1.1f * h});
@@ -145,14 +146,15 @@ void DavarIrezovBonus::animSymbol(int i, const PickResult& result) {
     monkey->runAction(gx::MoveTo::create(d, {rope->getPosition().x - 200 * s, monkey->getPosition().y}));
     after(d, [this] {
         part(kForearmTag)->runAction(gx::RotateBy::create(0.2, -30.0f));
-        part(kArmTag)->runAction(gx::Spawn::create(gx::MoveBy::create(0.2, {30 * s, 10 * s}), gx::RotateBy::create(0.2, 30.0f)));
+        part(kArmTag)->runAction(
+            gx::Spawn::create(gx::MoveBy::create(0.2, {30 * s, 10 * s}), gx::RotateBy::create(0.2, 30.0f)));
         part(kHandTag)->runAction(gx::Sequence::create(gx::MoveBy::create(0.2, {80 * s, 0.0f}),
-                                                        gx::CallFunc::create([this] { animateRukaHvat(); })));
+                                                       gx::CallFunc::create([this] { animateRukaHvat(); })));
     });
     const float ropeHeight = rope->boundingBox().size.height;
-    rope->runAction(gx::Sequence::create(gx::DelayTime::create(d + 0.2), gx::MoveBy::create(0.2, {0.0f, -0.15f * ropeHeight}),
-                                         gx::MoveBy::create(0.2, {0.0f, 0.15f * ropeHeight}),
-                                         gx::MoveBy::create(0.2, {0.0f, 1.5f * ropeHeight})));
+    rope->runAction(gx::Sequence::create(
+        gx::DelayTime::create(d + 0.2), gx::MoveBy::create(0.2, {0.0f, -0.15f * ropeHeight}),
+        gx::MoveBy::create(0.2, {0.0f, 0.15f * ropeHeight}), gx::MoveBy::create(0.2, {0.0f, 1.5f * ropeHeight})));
     showViborValue(result.shown, rope, {-2.5f * rope->boundingBox().size.width, 0.0f}, 50 * s);
     after(d + 0.8f, [this, result] { animateVipadaet(result); });
 }
@@ -160,13 +162,14 @@ void DavarIrezovBonus::animSymbol(int i, const PickResult& result) {
 void DavarIrezovBonus::animateRukaHvat() {
     showFrame(part(kHandTag), "Monkey_bonus_kist_hvat.png");
     showFrame(part(kFaceTag), "Monkey_bonus_lico_face_2.png");
-    part(kForearmTag)->runAction(gx::Sequence::create(gx::RotateBy::create(0.2, 20.0f), gx::RotateBy::create(0.2, -20.0f)));
+    part(kForearmTag)
+        ->runAction(gx::Sequence::create(gx::RotateBy::create(0.2, 20.0f), gx::RotateBy::create(0.2, -20.0f)));
     part(kArmTag)->runAction(gx::Sequence::create(
         gx::Spawn::create(gx::MoveBy::create(0.2, {-20 * s, -20 * s}), gx::RotateBy::create(0.2, 15.0f)),
         gx::Spawn::create(gx::MoveBy::create(0.2, {20 * s, 20 * s}), gx::RotateBy::create(0.2, -15.0f))));
     part(kHandTag)->runAction(gx::Sequence::create(gx::MoveBy::create(0.2, {0.0f, -45 * s}),
-                                                    gx::MoveBy::create(0.2, {0.0f, 45 * s}),
-                                                    gx::CallFunc::create([this] { animateRukaOthvat(); })));
+                                                   gx::MoveBy::create(0.2, {0.0f, 45 * s}),
+                                                   gx::CallFunc::create([this] { animateRukaOthvat(); })));
 }
 
 void DavarIrezovBonus::animateRukaOthvat() {
@@ -175,7 +178,8 @@ void DavarIrezovBonus::animateRukaOthvat() {
     hand->setFlipX(true);
     hand->setFlipY(true);
     part(kForearmTag)->runAction(gx::RotateBy::create(0.2, 30.0f));
-    part(kArmTag)->runAction(gx::Spawn::create(gx::MoveBy::create(0.2, {-30 * s, -10 * s}), gx::RotateBy::create(0.2, -30.0f)));
+    part(kArmTag)->runAction(
+        gx::Spawn::create(gx::MoveBy::create(0.2, {-30 * s, -10 * s}), gx::RotateBy::create(0.2, -30.0f)));
     hand->runAction(gx::MoveBy::create(0.2, {-80 * s, 0.0f}));
 }
 
@@ -197,9 +201,8 @@ void DavarIrezovBonus::animateVipadaet(const PickResult& result) {
                                                    gx::MoveTo::create(0.1, {at.x, at.y + 160 * s})));
     }
     dropSprite->setVisible(true);
-    monkey->runAction(gx::Sequence::create(
-        gx::DelayTime::create(1.7),
-        gx::MoveTo::create(0.3 + 0.1 * rules.viborIndex, {0.1f * w, at.y})));
+    monkey->runAction(gx::Sequence::create(gx::DelayTime::create(1.7),
+                                           gx::MoveTo::create(0.3 + 0.1 * rules.viborIndex, {0.1f * w, at.y})));
 }
 
 // The pick's prize shows on the bet label as the bananas land; the stage ends 2.5 s later.
@@ -207,12 +210,12 @@ void DavarIrezovBonus::animateEstBanani() {
     playSound(rules.def().winSound);
     dropSprite->runAction(gx::Sequence::create(gx::DelayTime::create(0.5), gx::Hide::create()));
     for (int tag : {kFaceTag, 11, 1}) {
-        part(tag)->runAction(gx::Sequence::create(gx::DelayTime::create(0.15), gx::Hide::create(), gx::DelayTime::create(0.3),
-                                                  gx::Show::create()));
+        part(tag)->runAction(gx::Sequence::create(gx::DelayTime::create(0.15), gx::Hide::create(),
+                                                  gx::DelayTime::create(0.3), gx::Show::create()));
     }
     for (int tag : {101, 102}) {
-        part(tag)->runAction(gx::Sequence::create(gx::DelayTime::create(0.15), gx::Show::create(), gx::DelayTime::create(0.3),
-                                                  gx::Hide::create()));
+        part(tag)->runAction(gx::Sequence::create(gx::DelayTime::create(0.15), gx::Show::create(),
+                                                  gx::DelayTime::create(0.3), gx::Hide::create()));
     }
     refreshLabel();
     after(2.5f, [this] { endStade(); });

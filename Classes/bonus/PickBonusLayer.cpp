@@ -15,6 +15,7 @@
 #include "shell/GoldManager.h"
 #include "shell/ParseManagerPlus.h"
 #include "shell/SM.h"
+#include "shell/ScreenMetrics.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void PickBonusLayer::initBonusGame() {
 
 // The background is the game's; the panel with the bet label is every game's that shows its bet.
 void PickBonusLayer::buildScene() {
-    const SM::WindowMetrics window = SM::shared()->windowMetrics();
+    const ScreenMetrics window = screenMetrics();
     w = window.w;
     h = window.h;
     s = window.s;
@@ -167,7 +168,7 @@ void PickBonusLayer::regularOutcome(int, const PickResult& result) {
         refreshLabel();
         after(timing.pickWin, [this] { endStade(); });
     } else if (result.next == PickStep::Save) {
-        after(timing.lossSave, [this] { save(); });
+        saveAfter(timing.lossSave);
     } else {
         after(timing.lossSave, [this] { endStade(); });
     }
@@ -176,10 +177,19 @@ void PickBonusLayer::regularOutcome(int, const PickResult& result) {
 void PickBonusLayer::superOutcome(int, const PickResult& result) {
     if (result.won) refreshLabel();
     if (result.next == PickStep::Save) {
-        after(timing.superSave, [this] { save(); });
+        saveAfter(timing.superSave);
     } else {
         after(timing.superSave, [this] { endStade(); });
     }
+}
+
+// A save without a delay is made at once, within the pick.
+void PickBonusLayer::saveAfter(float seconds) {
+    if (seconds <= 0.0f) {
+        save();
+        return;
+    }
+    after(seconds, [this] { save(); });
 }
 
 void PickBonusLayer::save() {
@@ -201,8 +211,12 @@ void PickBonusLayer::otvetParseBonus() {
 
 void PickBonusLayer::endStade() {
     switch (rules.endStade()) {
-        case StadeStep::EndGame: endGame(); break;
-        case StadeStep::Save: save(); break;
+        case StadeStep::EndGame:
+            endGame();
+            break;
+        case StadeStep::Save:
+            save();
+            break;
         case StadeStep::StartSuper:
             touchOn = false;
             after(rules.def().superDelay, [this] { startSuperGame(); });
@@ -275,7 +289,8 @@ void PickBonusLayer::showFrame(gx::Sprite* sprite, const std::string& frame) {
 gx::FiniteTimeAction* PickBonusLayer::frames(const std::vector<std::string>& names, float delay) {
     std::vector<gx::SpriteFrame*> list;
     list.reserve(names.size());
-    for (const std::string& name : names) list.push_back(gx::SpriteFrameCache::instance().spriteFrameOrPlaceholder(name));
+    for (const std::string& name : names)
+        list.push_back(gx::SpriteFrameCache::instance().spriteFrameOrPlaceholder(name));
     return gx::Animate::create(gx::Animation::create(list, delay));
 }
 
@@ -286,11 +301,10 @@ gx::FiniteTimeAction* PickBonusLayer::namedAnimation(const std::string& name) {
 }
 
 gx::FiniteTimeAction* PickBonusLayer::shineBurst(float startScale) {
-    return gx::Sequence::create(
-        gx::Spawn::create(gx::Sequence::create(gx::ScaleTo::create(0.5, 2.0f * startScale),
-                                               gx::ScaleTo::create(0.5, 0.25f * startScale)),
-                          gx::RotateBy::create(1.0, 360.0f)),
-        gx::Hide::create());
+    return gx::Sequence::create(gx::Spawn::create(gx::Sequence::create(gx::ScaleTo::create(0.5, 2.0f * startScale),
+                                                                       gx::ScaleTo::create(0.5, 0.25f * startScale)),
+                                                  gx::RotateBy::create(1.0, 360.0f)),
+                                gx::Hide::create());
 }
 
 std::string PickBonusLayer::numbered(const char* format, int a, int b) {
@@ -323,8 +337,9 @@ void PickBonusLayer::showViborValue(int64_t value, gx::Node* object, gx::Vec2 of
     const gx::Vec2 start = object->getPosition() + offset;
     popup->setPosition(start);
     parent->addChild(popup, z, kPopupTag);
-    popup->runAction(gx::Sequence::create(gx::MoveTo::create(kPopupFirstMove, gx::Vec2{start.x, start.y + rise + 0.01f * h}),
-                                          gx::MoveTo::create(kPopupSecondMove, gx::Vec2{start.x, start.y + rise})));
+    popup->runAction(
+        gx::Sequence::create(gx::MoveTo::create(kPopupFirstMove, gx::Vec2{start.x, start.y + rise + 0.01f * h}),
+                             gx::MoveTo::create(kPopupSecondMove, gx::Vec2{start.x, start.y + rise})));
 }
 
 int PickBonusLayer::removeChildrenByTag(gx::Node* node, int tag) {

@@ -55,6 +55,7 @@ protected:
     void endStade();
     void endGame();
     void save();
+    void saveAfter(float seconds);
 
     // ---- What a game adds ----
     // Its fixed sprites, made once with the scene (the panel and the bet label are made already).

@@ -38,7 +38,8 @@ constexpr std::array<CasketPlace, 4> kCaskets = {{
 }};
 
 gx::Action* pulseForever(int tag) {
-    gx::Action* pulse = gx::RepeatForever::create(gx::Sequence::create(gx::FadeIn::create(0.5), gx::FadeOut::create(0.5)));
+    gx::Action* pulse =
+        gx::RepeatForever::create(gx::Sequence::create(gx::FadeIn::create(0.5), gx::FadeOut::create(0.5)));
     pulse->setTag(tag);
     return pulse;
 }
@@ -61,9 +62,10 @@ void VodaraBonus::buildObjects() {
     candleFlame = addSprite(this, "Vodara_bonus_anim_ogonek_1.png", 3, {0.63f * w, 0.62f * h});
     candleLight = addSprite(this, "Vodara_bonus_cvet_sveci.png", 4, {0.63f * w, 0.62f * h});
     candleLight->runAction(pulseForever(kCandleTag));
-    candleFlame->runAction(gx::RepeatForever::create(frames({"Vodara_bonus_anim_ogonek_1.png", "Vodara_bonus_anim_ogonek_2.png",
-                                                             "Vodara_bonus_anim_ogonek_3.png", "Vodara_bonus_anim_ogonek_2.png"},
-                                                            0.1f)));
+    candleFlame->runAction(
+        gx::RepeatForever::create(frames({"Vodara_bonus_anim_ogonek_1.png", "Vodara_bonus_anim_ogonek_2.png",
+                                          "Vodara_bonus_anim_ogonek_3.png", "Vodara_bonus_anim_ogonek_2.png"},
+                                         0.1f)));
     scrollLeft = addSprite(this, "Vodara_bonus_svitok.png", 26, {0.35f * w, 0.35f * h});
     scrollRight = addSprite(this, "Vodara_bonus_svitok.png", 26, {0.65f * w, 0.35f * h});
     newWorldMap = addSprite(this, "Vodara_bonus_svitok_new_world.png", 28, {0.65f * w, 0.35f * h});
@@ -95,7 +97,8 @@ void VodaraBonus::resetObjects() {
         casketJewels[i]->setPosition(place.jewelX * w, bottom.y + place.jewelDy * box.height);
         casketLids[i]->setPosition(bottom.x + place.lidDx * box.width, bottom.y + place.lidDy * box.height);
         const float glowWidth = jewelGlows[i]->boundingBox().size.width;
-        jewelGlows[i]->setPosition(casketJewels[i]->getPosition() + gx::Vec2{jewel.dx * glowWidth, jewel.dy * glowWidth});
+        jewelGlows[i]->setPosition(casketJewels[i]->getPosition() +
+                                   gx::Vec2{jewel.dx * glowWidth, jewel.dy * glowWidth});
     }
     for (gx::Sprite* scroll : {scrollLeft, scrollRight}) {
         showFrame(scroll, "Vodara_bonus_svitok.png");
@@ -123,22 +126,27 @@ void VodaraBonus::revealRegular(int i, const PickResult& result) {
 void VodaraBonus::revealSuper(int k, const PickResult& result) {
     logPick();
     gx::Sprite* scroll = k == 0 ? scrollLeft : scrollRight;
-    scroll->runAction(frames({"Vodara_bonus_svitok.png", "Vodara_bonus_svitok_2.png", "Vodara_bonus_svitok_3.png"}, 0.3f));
-    showFrame(casketLids[static_cast<size_t>(k + 1)], numbered("Vodara_bonus_shkatulka_krishka_raspahnuta_%d_3.png", k + 2));
+    scroll->runAction(
+        frames({"Vodara_bonus_svitok.png", "Vodara_bonus_svitok_2.png", "Vodara_bonus_svitok_3.png"}, 0.3f));
+    showFrame(casketLids[static_cast<size_t>(k + 1)],
+              numbered("Vodara_bonus_shkatulka_krishka_raspahnuta_%d_3.png", k + 2));
     after(0.2f, [this] { soundBoom(true); });
     showViborValue(result.shown, scroll, {0.0f, 0.6f * scroll->boundingBox().size.height}, 50 * s);
     newWorldMap->setPosition(scroll->getPosition());
     scrollRays->setPosition(scroll->getPosition());
     if (!result.won) return;
-    newWorldMap->runAction(gx::Sequence::create(gx::DelayTime::create(0.3), gx::Show::create(), gx::FadeIn::create(0.5)));
-    scrollRays->runAction(gx::Sequence::create(gx::DelayTime::create(0.3), gx::Show::create(), gx::RotateBy::create(2.5, 360)));
+    newWorldMap->runAction(
+        gx::Sequence::create(gx::DelayTime::create(0.3), gx::Show::create(), gx::FadeIn::create(0.5)));
+    scrollRays->runAction(
+        gx::Sequence::create(gx::DelayTime::create(0.3), gx::Show::create(), gx::RotateBy::create(2.5, 360)));
 }
 
 void VodaraBonus::soundBoom(bool super) { playResultSound(rules.isWin, super); }
 
 void VodaraBonus::showSuperObjects() {
     for (size_t i = 0; i < 4; ++i) {
-        for (gx::Sprite* part : {casketBottoms[i], casketJewels[i], casketLids[i], jewelGlows[i]}) part->setVisible(false);
+        for (gx::Sprite* part : {casketBottoms[i], casketJewels[i], casketLids[i], jewelGlows[i]})
+            part->setVisible(false);
     }
     scrollLeft->setVisible(true);
     scrollRight->setVisible(true);

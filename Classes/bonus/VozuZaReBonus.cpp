@@ -18,11 +18,14 @@ struct BookFrames {
     const char* open;
 };
 constexpr std::array<BookFrames, 4> kBookFrames = {{
-    {"Devo_zu_Ru_bonus_book_zakrita_1.png", "Devo_zu_Ru_2_book_raskrivaetsya_1.png", "Devo_zu_Ru_bonus_2_book_otkrita_1.png"},
-    {"Devo_zu_Ru_bonus_2_book_zakrita_2.png", "Devo_zu_Ru_bonus_2_symbol_2.png", "Devo_zu_Ru_bonus_2_book_otkrita_2.png"},
+    {"Devo_zu_Ru_bonus_book_zakrita_1.png", "Devo_zu_Ru_2_book_raskrivaetsya_1.png",
+     "Devo_zu_Ru_bonus_2_book_otkrita_1.png"},
+    {"Devo_zu_Ru_bonus_2_book_zakrita_2.png", "Devo_zu_Ru_bonus_2_symbol_2.png",
+     "Devo_zu_Ru_bonus_2_book_otkrita_2.png"},
     {"Devo_zu_Ru_2_book_zakrita__3.png", "Devo_zu_Ru_bonus_2_book_raskrivaetsya_3.png",
      "Devo_zu_Ru_bonus_2_book_raskritaya_3.png"},
-    {"Devo_zu_Ru_bonus_2_book_zakrita_2.png", "Devo_zu_Ru_bonus_2_symbol_2.png", "Devo_zu_Ru_bonus_2_book_otkrita_2.png"},
+    {"Devo_zu_Ru_bonus_2_book_zakrita_2.png", "Devo_zu_Ru_bonus_2_symbol_2.png",
+     "Devo_zu_Ru_bonus_2_book_otkrita_2.png"},
 }};
 
 }  // namespace

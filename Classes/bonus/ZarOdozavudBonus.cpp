@@ -16,7 +16,8 @@ constexpr const char* kDieFrame = "Razodive_dazide_bonus_2_kubik_1.png";
 
 std::vector<std::string> rollFrames() {
     std::vector<std::string> names;
-    for (int face = 1; face <= 6; ++face) names.push_back("Razodive_dazide_bonus_2_kubik_" + std::to_string(face) + ".png");
+    for (int face = 1; face <= 6; ++face)
+        names.push_back("Razodive_dazide_bonus_2_kubik_" + std::to_string(face) + ".png");
     return names;
 }
 

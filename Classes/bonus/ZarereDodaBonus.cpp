@@ -12,8 +12,9 @@ constexpr std::array<int, 4> kDepth = {-1, 1, 1, -1};
 // Basket x from the centre in bottom widths, and bottom y in window heights.
 constexpr std::array<float, 4> kBasketX = {-1.65f, -0.55f, 0.55f, 1.65f};
 constexpr std::array<float, 4> kBasketY = {0.24f, 0.19f, 0.19f, 0.24f};
-constexpr std::array<const char*, 4> kFruits = {"Veruzo_ze_Diruro_bonus_grusha.png", "Veruzo_ze_Diruro_bonus_persiki.png",
-                                                "Veruzo_ze_Diruro_bonus_banani.png", "Veruzo_ze_Diruro_bonus_vinograd.png"};
+constexpr std::array<const char*, 4> kFruits = {
+    "Veruzo_ze_Diruro_bonus_grusha.png", "Veruzo_ze_Diruro_bonus_persiki.png", "Veruzo_ze_Diruro_bonus_banani.png",
+    "Veruzo_ze_Diruro_bonus_vinograd.png"};
 // A basket is hit up to this many of its bottom's heights above the bottom's lower edge.
 constexpr float kHitHeight = 1.3f;
 constexpr float kSaveDelay = 2.0f;
@@ -130,11 +131,11 @@ void ZarereDodaBonus::openSheiker(int side, bool won) {
                     "Veruzo_ze_Diruro_bonus_ctruya_st_1.png"},
                    0.1f),
             gx::Hide::create()));
-        cocktailGlass->runAction(gx::Sequence::create(
-            gx::DelayTime::create(1.0),
-            frames({"Veruzo_ze_Diruro_bonus_bokal_01.png", "Veruzo_ze_Diruro_bonus_bokal_02.png",
-                    "Veruzo_ze_Diruro_bonus_bokal_04.png", "Veruzo_ze_Diruro_bonus_bokal_05.png"},
-                   0.2f)));
+        cocktailGlass->runAction(
+            gx::Sequence::create(gx::DelayTime::create(1.0),
+                                 frames({"Veruzo_ze_Diruro_bonus_bokal_01.png", "Veruzo_ze_Diruro_bonus_bokal_02.png",
+                                         "Veruzo_ze_Diruro_bonus_bokal_04.png", "Veruzo_ze_Diruro_bonus_bokal_05.png"},
+                                        0.2f)));
         return;
     }
     // A drop in place of the stream, mirrored the other way, with a star that twinkles over it.

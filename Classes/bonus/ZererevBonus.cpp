@@ -95,10 +95,11 @@ gx::Sprite* ZererevBonus::newEffect(gx::Node* parent, const char* frame, gx::Vec
 void ZererevBonus::bubbles(gx::Node* parent, gx::Vec2 local) {
     gx::Sprite* effect = newEffect(parent, "Duzevo_rivov_Bonus_puziri.png", local, 0.35f);
     effect->setOpacity(0);
-    effect->runAction(gx::Sequence::create(
-        gx::Spawn::create(gx::ScaleBy::create(0.7, 4.0f), gx::FadeIn::create(0.7), gx::MoveBy::create(0.7, {0.0f, h / 2})),
-        gx::Spawn::create(gx::ScaleBy::create(0.7, 0.5f), gx::FadeOut::create(0.7), gx::MoveBy::create(0.7, {0.0f, h / 2})),
-        gx::Hide::create()));
+    effect->runAction(gx::Sequence::create(gx::Spawn::create(gx::ScaleBy::create(0.7, 4.0f), gx::FadeIn::create(0.7),
+                                                             gx::MoveBy::create(0.7, {0.0f, h / 2})),
+                                           gx::Spawn::create(gx::ScaleBy::create(0.7, 0.5f), gx::FadeOut::create(0.7),
+                                                             gx::MoveBy::create(0.7, {0.0f, h / 2})),
+                                           gx::Hide::create()));
 }
 
 void ZererevBonus::revealRegular(int i, const PickResult& result) {

@@ -207,10 +207,10 @@ void ZizevaziBonus::crack(size_t safe, bool won) {
                              gx::Hide::create()));
     gx::Sprite* door = safeDoors[safe];
     const gx::Size doorSize = door->boundingBox().size;
-    door->runAction(gx::Sequence::create(
-        gx::DelayTime::create(0.8), gx::DelayTime::create(0.01),
-        gx::CallFunc::create([door] { showFrame(door, "Vorozava_bonus_seif_dver_otkrita.png"); }),
-        gx::MoveBy::create(0.0, {0.65f * doorSize.width, -0.08f * doorSize.height})));
+    door->runAction(
+        gx::Sequence::create(gx::DelayTime::create(0.8), gx::DelayTime::create(0.01),
+                             gx::CallFunc::create([door] { showFrame(door, "Vorozava_bonus_seif_dver_otkrita.png"); }),
+                             gx::MoveBy::create(0.0, {0.65f * doorSize.width, -0.08f * doorSize.height})));
     playSound("Vorozava_bonus_open.wav");
     gx::Sprite* content = safeContents[safe];
     if (won) {
@@ -222,8 +222,8 @@ void ZizevaziBonus::crack(size_t safe, bool won) {
     showFrame(content, "Vorozava_bonus_bomba_st_1.png");
     content->runAction(gx::Sequence::create(
         gx::DelayTime::create(0.7), gx::Show::create(), gx::DelayTime::create(0.3),
-        frames(prefixed("Vorozava_bonus_bomba_", {"st_1", "st_4", "st_6", "vzriv_st_2", "vzriv_st_3", "vzriv_st_5",
-                                                 "vzriv_st_7", "vzriv_st_9"}),
+        frames(prefixed("Vorozava_bonus_bomba_",
+                        {"st_1", "st_4", "st_6", "vzriv_st_2", "vzriv_st_3", "vzriv_st_5", "vzriv_st_7", "vzriv_st_9"}),
                0.1f)));
     gx::Sprite* soot = addSprite(this, "Vorozava_bonus_vorozava_2_mundir_v_saje.png", 10, {}, 2.0f);
     soot->setTag(kSootTag);
@@ -261,11 +261,12 @@ void ZizevaziBonus::revealSuper(int k, const PickResult& result) {
     showFrame(doorLamps[door], "Vorozava_bonus_lampa_2.png");
     const float sx = panel->getScaleX();
     const float sy = panel->getScaleY();
-    panel->runAction(gx::Sequence::create(
-        gx::Spawn::create(gx::ScaleTo::create(0.1, sx, 0.8f * sy), gx::MoveBy::create(0.1, {0.0f, panelSize.height / 10})),
-        gx::Hide::create(), gx::ScaleTo::create(0.0, sx, sy)));
+    panel->runAction(gx::Sequence::create(gx::Spawn::create(gx::ScaleTo::create(0.1, sx, 0.8f * sy),
+                                                            gx::MoveBy::create(0.1, {0.0f, panelSize.height / 10})),
+                                          gx::Hide::create(), gx::ScaleTo::create(0.0, sx, sy)));
     playResultSound(result.won, true);
-    gx::Sprite* figure = addToDoor(door, result.won ? "Vorozava_bonus_radistka.png" : "Vorozava_bonus_gromilla.png", 0, {});
+    gx::Sprite* figure =
+        addToDoor(door, result.won ? "Vorozava_bonus_radistka.png" : "Vorozava_bonus_gromilla.png", 0, {});
     const gx::Size figureSize = figure->boundingBox().size;
     const gx::Vec2 doorAt = doorGroups[door]->getPosition();
     if (result.won) {
@@ -274,14 +275,16 @@ void ZizevaziBonus::revealSuper(int k, const PickResult& result) {
                                      {figureSize.width / 40, figureSize.height / 2.4f});
         part->runAction(gx::Sequence::create(
             gx::DelayTime::create(0.5),
-            frames(prefixed("Vorozava_bonus_radistka_anim_grudi_", {"1", "2", "3", "2", "1", "2", "3", "2", "1"}), 0.1f)));
+            frames(prefixed("Vorozava_bonus_radistka_anim_grudi_", {"1", "2", "3", "2", "1", "2", "3", "2", "1"}),
+                   0.1f)));
         gx::Sprite* hearts = addSprite(this, "Vorozava_bonus_radistka_anim_serdecki_1.png", kHeartsTag,
                                        {doorAt.x, doorAt.y + 0.3f * figureSize.height});
         hearts->setTag(kHeartsTag);
         hearts->setOpacity(0);
         const float rise = 2.0f * hearts->boundingBox().size.height;
-        hearts->runAction(gx::Sequence::create(
-            gx::DelayTime::create(1.0), gx::Spawn::create(gx::FadeIn::create(1.0), gx::MoveBy::create(1.0, {0.0f, rise}))));
+        hearts->runAction(
+            gx::Sequence::create(gx::DelayTime::create(1.0),
+                                 gx::Spawn::create(gx::FadeIn::create(1.0), gx::MoveBy::create(1.0, {0.0f, rise}))));
         return;
     }
     for (int side : {-1, 1}) {

@@ -103,8 +103,9 @@ void ZozaBonus::revealSuper(int k, const PickResult& result) {
     const gx::Vec2 at = bushes[bush]->getPosition();
     grandma->setPosition(at.x - 0.25f * h, at.y - 0.23f * h);
     grandma->setAnchorPoint(gx::Vec2{0.0f, 0.0f});
-    grandma->runAction(gx::Sequence::create(namedAnimation("bonus_zoza_babka_3"),
-                                            gx::CallFunc::create([this, bush, result] { animViborSuperBonus(bush, result); })));
+    grandma->runAction(
+        gx::Sequence::create(namedAnimation("bonus_zoza_babka_3"),
+                             gx::CallFunc::create([this, bush, result] { animViborSuperBonus(bush, result); })));
 }
 
 // The stick plays the grandmother's strike while she steps back and the wolf jumps out.
@@ -123,11 +124,12 @@ void ZozaBonus::animViborSuperBonus(size_t bush, const PickResult& result) {
     stick->setAnchorPoint(gx::Vec2{0.0f, 0.0f});
     stick->setVisible(false);
     grandma->addChild(stick, 1, kPopupTag);
-    stick->runAction(gx::Spawn::create(
-        gx::Sequence::create(gx::DelayTime::create(0.4), gx::Show::create(), gx::CallFunc::create([this] { setBabkaAnPoint(); })),
-        namedAnimation("bonus_zoza_babka_4_3")));
+    stick->runAction(gx::Spawn::create(gx::Sequence::create(gx::DelayTime::create(0.4), gx::Show::create(),
+                                                            gx::CallFunc::create([this] { setBabkaAnPoint(); })),
+                                       namedAnimation("bonus_zoza_babka_4_3")));
     const gx::Vec2 at = grandma->getPosition();
-    grandma->runAction(gx::Sequence::create(gx::DelayTime::create(0.4), gx::MoveTo::create(0.4, {at.x - 0.07f * h, at.y})));
+    grandma->runAction(
+        gx::Sequence::create(gx::DelayTime::create(0.4), gx::MoveTo::create(0.4, {at.x - 0.07f * h, at.y})));
     gx::Sprite* wolf = addSprite(this, "Zoza_bonus_volk_1.png", 1, bushes[bush]->getPosition(), kGrandmaScale);
     wolf->setAnchorPoint(kAnchorBottom);
     wolf->setTag(kPopupTag);

@@ -95,8 +95,8 @@ void ZureRezozBonus::labelBeer(gx::Vec2 point, int value, bool won) {
     const gx::Vec2 at = point + gx::Vec2{0.007f * h, 0.005f * h};
     float digitWidth = 0.0f;
     for (const DigitPiece& piece : pieces) {
-        gx::Sprite* picture =
-            gx::Sprite::createWithSpriteFrameName(piece.digit < 0 ? "Revod azozoze_bonus_EXIT.png" : getNameSpriteLabel(piece.digit));
+        gx::Sprite* picture = gx::Sprite::createWithSpriteFrameName(piece.digit < 0 ? "Revod azozoze_bonus_EXIT.png"
+                                                                                    : getNameSpriteLabel(piece.digit));
         picture->setScale(s);
         if (digitWidth == 0.0f) digitWidth = picture->boundingBox().size.width;
         picture->setAnchorPoint(gx::Vec2{piece.anchorX, 0.5f});

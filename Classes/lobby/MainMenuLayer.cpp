@@ -1,6 +1,7 @@
 #include "lobby/MainMenuLayer.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/Actions.h"
@@ -8,8 +9,11 @@
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/TextureCache.h"
+#include "lobby/FriendListManager.h"
+#include "lobby/MenuMoveAndBtnManager.h"
 #include "lobby/OknoManager.h"
 #include "rules/LevelRules.h"
+#include "rules/SaveType.h"
 #include "shell/AudioManager.h"
 #include "shell/ButtonPicture.h"
 #include "shell/GoldManager.h"
@@ -19,6 +23,7 @@
 #include "shell/LoaderLayer.h"
 #include "shell/ParseManager.h"
 #include "shell/SM.h"
+#include "shell/ScreenMetrics.h"
 
 namespace {
 
@@ -28,6 +33,8 @@ constexpr int kButtonMenuZ = 6;
 constexpr int kLabelZ = 7;
 constexpr int kDecorationZ = 5;
 constexpr int kFillerZ = 4;
+constexpr int kCarouselZ = 1;
+constexpr int kBottomPanelZ = 10;
 // A machine's start: the lobby's sheet goes after this, and the machine opens after that much more.
 constexpr float kLobbySheetDropDelay = 0.3f;
 constexpr float kMachineOpenDelay = 0.5f;
@@ -51,7 +58,7 @@ MainMenuLayer::~MainMenuLayer() { SM::forget(this); }
 
 void MainMenuLayer::initElementsMenu() {
     SM::shared()->giftFreeSpins = 0;
-    const SM::WindowMetrics m = SM::shared()->windowMetrics();
+    const ScreenMetrics m = screenMetrics();
     addOptionsButton();
     gx::Sprite* expPlate = addPlate("Top_panel_exp.png", 0.69f * m.w, 4);
     gx::Sprite* goldPlate = addPlate("Top_panel_Gold.png", 0.467f * m.w, 6);
@@ -64,13 +71,21 @@ void MainMenuLayer::initElementsMenu() {
     addFillerStrip(exp.getMaxX() - 1.0f, m.w);
     addShopButton(moneyPlate);
     addProgress(moneyPlate, goldPlate, expPlate);
+    addBottomPanel();
     if (GoldManager* gold = SM::shared()->returnGoldM()) gold->setLobbyLabel(goldLabel);
     if (LevelManager* level = SM::shared()->returnLevelM()) level->setLobbyLabels(expLabel, levelLabel);
     if (AudioManager* audio = SM::shared()->returnAudio()) audio->playMusic("Lobby_melody.mp3");
 }
 
+void MainMenuLayer::addBottomPanel() {
+    FriendListManager* panel = FriendListManager::create();
+    addChild(panel, kBottomPanelZ);
+    panel->initManager();
+    SM::shared()->crFrM(panel);
+}
+
 void MainMenuLayer::addOptionsButton() {
-    const SM::WindowMetrics m = SM::shared()->windowMetrics();
+    const ScreenMetrics m = screenMetrics();
     const float textScaleX = m.s / m.sx;
     gx::MenuItemSprite* item = gx::MenuItemSprite::create(
         textButtonPicture("BTN_Sett_bg_1.png", "BTN_Setting_Txt_1.png", textScaleX),
@@ -86,7 +101,7 @@ void MainMenuLayer::addOptionsButton() {
 }
 
 gx::Sprite* MainMenuLayer::addPlate(const char* frame, float x, int zOrder) {
-    const SM::WindowMetrics m = SM::shared()->windowMetrics();
+    const ScreenMetrics m = screenMetrics();
     gx::Sprite* plate = frameSprite(frame, gx::Vec2{0.5f, 1.0f});
     plate->setScale(m.s);
     plate->setPosition(x, m.h);
@@ -95,7 +110,7 @@ gx::Sprite* MainMenuLayer::addPlate(const char* frame, float x, int zOrder) {
 }
 
 void MainMenuLayer::addCornerDecorations() {
-    const SM::WindowMetrics m = SM::shared()->windowMetrics();
+    const ScreenMetrics m = screenMetrics();
     struct Corner {
         bool vertical;
         gx::Vec2 anchor;
@@ -126,7 +141,7 @@ void MainMenuLayer::addCornerDecorations() {
 }
 
 void MainMenuLayer::addFillerStrip(float fromX, float toX) {
-    const SM::WindowMetrics m = SM::shared()->windowMetrics();
+    const ScreenMetrics m = screenMetrics();
     gx::Sprite* strip = gx::Sprite::create("Top_panel_bg_1px.png");
     strip->setAnchorPoint(gx::Vec2{0.0f, 1.0f});
     strip->setScaleY(m.s);
@@ -137,7 +152,7 @@ void MainMenuLayer::addFillerStrip(float fromX, float toX) {
 }
 
 void MainMenuLayer::addShopButton(const gx::Sprite* moneyPlate) {
-    const SM::WindowMetrics m = SM::shared()->windowMetrics();
+    const ScreenMetrics m = screenMetrics();
     gx::MenuItemSprite* item = gx::MenuItemSprite::create(
         frameSprite("BTN_Buy_bg_1.png", gx::Vec2{0.0f, 0.0f}), frameSprite("BTN_Buy_bg_2.png", gx::Vec2{0.0f, 0.0f}),
         [](gx::MenuItem*) {
@@ -151,7 +166,7 @@ void MainMenuLayer::addShopButton(const gx::Sprite* moneyPlate) {
 
 void MainMenuLayer::addProgress(const gx::Sprite* moneyPlate, const gx::Sprite* goldPlate,
                                 const gx::Sprite* expPlate) {
-    const SM::WindowMetrics m = SM::shared()->windowMetrics();
+    const ScreenMetrics m = screenMetrics();
     const gx::Rect exp = expPlate->boundingBox();
     expBar = frameSprite("Bar_exp.png", gx::Vec2{0.5f, 0.5f});
     expBar->setPosition(expPlate->getPositionX() - 0.48f * exp.size.width,
@@ -176,8 +191,12 @@ void MainMenuLayer::addProgress(const gx::Sprite* moneyPlate, const gx::Sprite* 
 
 void MainMenuLayer::OpenMenu() {
     SM* sm = SM::shared();
+    carousel = MenuMoveAndBtnManager::create();
+    carousel->initMenuManager();
+    addChild(carousel, kCarouselZ);
     if (GoldManager* gold = sm->returnGoldM()) goldLabel->setString(std::to_string(gold->get_gold()));
     if (LevelManager* level = sm->returnLevelM()) showProgress(*level);
+    carousel->OpenMenu();
     if (ParseManager* parse = sm->returnParse()) parse->zaprosBonusTime(true);
 }
 
@@ -195,6 +214,7 @@ void MainMenuLayer::initPosleParsa() {
     textures.removeUnusedTextures();
     textures.dumpCachedTextureInfo();
     closeLoadingOverlay();
+    scheduleUpdate();
 }
 
 void MainMenuLayer::ExitLobbyMenu() {
@@ -202,6 +222,8 @@ void MainMenuLayer::ExitLobbyMenu() {
     textures.removeUnusedTextures();
     closeLoadingOverlay();
     textures.dumpCachedTextureInfo();
+    openTypeReklama(2);
+    scheduleUpdate();
 }
 
 void MainMenuLayer::onTouchMenu() { setMenusEnabled(true); }
@@ -209,16 +231,58 @@ void MainMenuLayer::onTouchMenu() { setMenusEnabled(true); }
 void MainMenuLayer::offTouchMenu() { setMenusEnabled(false); }
 
 void MainMenuLayer::setMenusEnabled(bool enabled) {
+    if (carousel) carousel->setInputOn(enabled);
     for (const gx::RefPtr<gx::Node>& child : getChildren()) {
         if (auto* menu = dynamic_cast<gx::Menu*>(child.get())) menu->setEnabled(enabled);
     }
+    FriendListManager* panel = SM::shared()->returnFrListM();
+    if (!panel) return;
+    if (enabled) {
+        panel->onTouchFrList();
+    } else {
+        panel->offTouchFrList();
+    }
+}
+
+void MainMenuLayer::settings_reklama(const std::vector<int>& ids, const std::vector<int>& types) {
+    adTable.set(ids, types);
+}
+
+void MainMenuLayer::openTypeReklama(int type) { adTable.raise(type); }
+
+void MainMenuLayer::update(float /*dt*/) {
+    if (!adTable.isArmed()) return;
+    if (const std::optional<int> id = adTable.serve()) showPromo(*id);
+}
+
+void MainMenuLayer::showPromo(int id) {
+    gx::log("MainMenuLayer: the promo window is not built yet; promo %d is passed over", id);
+    // As the promo window's close does.
+    setReklamaCheck();
+}
+
+void MainMenuLayer::setMenuText(int position) {
+    if (carousel) carousel->setLabelBoxDownload(position);
+}
+
+void MainMenuLayer::parseSaveMoneyCollectBonus(int64_t coins) {
+    if (ParseManager* parse = SM::shared()->returnParse()) parse->setDataParse(0, coins, 0, SaveType::TimeBonus);
+}
+
+void MainMenuLayer::openSatus() {
+    AudioManager::play("Lobby_btn_status.wav");
+    gx::log("MainMenuLayer: the VIP status pages are not built yet; nothing opens");
 }
 
 void MainMenuLayer::btnOpenSlot(int machineNumber) {
     SM* sm = SM::shared();
     if (AudioManager* audio = sm->returnAudio()) audio->stopMusic();
     offTouchMenu();
-    // The bottom panel leaves with the lobby here once it is built.
+    // Its exit stores the jackpot and the time.
+    if (FriendListManager* panel = sm->returnFrListM()) {
+        panel->removeAllChildrenWithCleanup(true);
+        panel->removeFromParentAndCleanup(true);
+    }
     sm->Open_game();
     LoaderLayer::createK(machineNumber);
     sm->korobkaNumber = machineNumber;

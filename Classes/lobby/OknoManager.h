@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/Layer.h"
-#include "engine/LabelBMFont.h"
 #include "engine/MenuItemImage.h"
 #include "engine/Sprite.h"
 #include "rules/OptionsWindow.h"
@@ -126,11 +125,14 @@ public:
 
     // The switch item of the options window, null outside it.
     gx::MenuItemImage* switchItem(OptionSwitch which) const;
-    // The frame box: the frame node's bounding box in window coordinates (the window itself without one).
+    // The frame box: the frame node's bounding box in window coordinates (the whole screen without one).
     gx::Rect frameBox() const;
     // The point (fx, fy) of the frame box.
     gx::Vec2 fb(float fx, float fy) const;
     bool isClosing() const { return closing; }
+    // The windows are numbered in the order they are made, so a window tells apart from a later one of the
+    // same kind and texts.
+    uint64_t number() const { return number_; }
 
     // Pieces of the tiled frame (style 0): the corners top-left, top-right, bottom-left, bottom-right, the
     // left and right edges, the top and bottom edges, the background.
@@ -145,39 +147,27 @@ public:
     int oknoKind = 0;
 
 private:
+    static inline uint64_t windowsMade_ = 0;
+    const uint64_t number_ = ++windowsMade_;
+
     // The frame of `kind`, then the input off when the kind switches it.
     void openKind(WindowKind kind);
     static Handler handlerOf(CloseHandler close);
-    void addDimmer();
-    void buildFrame(int style, float rectLeft, float rectTop, float rectRight, float rectBottom);
-    void buildLampFrame(const LampFrameStyle& style);
-    void buildWheelFrame();
-    void buildTiledFrame(float rectLeft, float rectTop, float rectRight, float rectBottom);
-    void addCloseButton(int style, Handler handler, int priority);
+    // A button's call-back: `handler` on this window, unless the window is closing.
+    gx::MenuCallback guarded(Handler handler);
+    // The lobby's and the machine's input on again, as every close leaves it.
+    static void switchGameInputOn();
 
-    // Content pieces, placed at frame-box points and scaled by s times `scale`.
-    gx::LabelBMFont* addText(const std::string& text, gx::Vec2 at, float scale, int z,
-                             gx::Vec2 anchor = gx::Vec2{0.5f, 0.5f});
-    // A label in `font`; `lineWidth` (points, 0: none) wraps it.
-    gx::LabelBMFont* addLabel(const std::string& text, const char* font, gx::Vec2 at, float scale, int z,
-                              gx::Vec2 anchor, float lineWidth = 0.0f);
-    gx::Sprite* addPicture(const std::string& frame, gx::Vec2 at, float scale, int z);
-    // A button in a menu of its own at the origin; a null handler gives a button that does nothing.
-    gx::MenuItemImage* addButton(const std::string& normal, const std::string& pressed, gx::Vec2 at, int z,
-                                 Handler handler, const char* name, int priority = kWindowButtonPriority,
-                                 gx::Vec2 anchor = gx::Vec2{0.5f, 0.5f});
-    // "mega_win_light.png" centred on `at`, one turn per `period` seconds.
-    gx::Sprite* addLight(gx::Vec2 at, int z, float period);
-    // "partSTAR.plist" at `at`: its sizes at half the scale, its particles' life times `lifeFactor` of it.
-    void addStarBurst(gx::Vec2 at, int z, float lifeFactor);
-    // An amount in the number font with the coin at its right edge, centred as a group on `at`.
-    void addCentredAmount(int64_t amount, gx::Vec2 at, float numberScale, float coinScale, int numberZ, int coinZ);
-    // A row at height `fy` of the frame box: the text, anchored at `textAnchorX` on the frame's middle, then
-    // the amount, then the coin, each at the right edge of the one before.
-    void addAmountRow(const std::string& text, float textAnchorX, int64_t amount, float fy);
-    // The pictures of the free-spins-won window: each grows from `fromScale` to the global scale while it
-    // fades in.
-    gx::Sprite* addGrowingPicture(const std::string& frame, gx::Vec2 at, gx::Vec2 anchor, float fromScale, int z);
+    // The hand-offs to the open machine that the other families' windows make; with the machine-play
+    // windows, the one part of the window manager that knows the machine. Each does nothing without one.
+    // Turning the music on inside a machine: its own track starts again, in one chain.
+    static void restartMachineMusic();
+    // The machine's end-of-spin sequence goes on.
+    static void continueEndOfSpin();
+    // The free spins of the machine's last series, 0 without a machine.
+    static int seriesFreeSpins();
+    // The machine's star curtain over this window.
+    void addStarsMenu();
 
     // A switch showing its state, at its place in the frame box.
     gx::MenuItemImage* addSwitch(OptionSwitch which);

@@ -8,7 +8,7 @@ namespace {
 
 // A word that waits off the window's right side, slides in to `x` and fades in meanwhile.
 void slideIn(gx::Node* parent, const char* frame, float x, float y, double moveAfter, double fadeAfter) {
-    const SM::WindowMetrics window = effectWindow();
+    const ScreenMetrics window = screenMetrics();
     const float h = window.h;
     const gx::Vec2 start{window.w / 2 + 1.2f * h, y * h};
     gx::Sprite* word = addFramePiece(parent, frame, 2, start, window.s);
@@ -22,7 +22,7 @@ void slideIn(gx::Node* parent, const char* frame, float x, float y, double moveA
 }  // namespace
 
 void Effect5King::create5King(gx::Node* parent) {
-    const SM::WindowMetrics window = effectWindow();
+    const ScreenMetrics window = screenMetrics();
     const float h = window.h;
     const gx::Vec2 five{window.w / 2 - 0.26f * h, 0.5f * h};
     if (gx::Sprite* number = addFramePiece(parent, "Slots_5king_5.png", 3, five, window.s / 2)) {

@@ -13,7 +13,7 @@ constexpr int kLightZ = 1;
 void EffectBigWin::createBigWin(gx::Node* parent) { createTitleBanner(parent, "Slots_bigwin_big.png"); }
 
 void EffectBigWin::createTitleBanner(gx::Node* parent, const std::string& titleFrame) {
-    const SM::WindowMetrics window = effectWindow();
+    const ScreenMetrics window = screenMetrics();
     const float middle = window.w / 2;
     const gx::Vec2 above{middle, 1.1f * window.h};
     const gx::Vec2 line{middle, 0.49f * window.h};
@@ -33,7 +33,7 @@ void EffectBigWin::createTitleBanner(gx::Node* parent, const std::string& titleF
 }
 
 void EffectBigWin::addLight(gx::Node* parent) {
-    const SM::WindowMetrics window = effectWindow();
+    const ScreenMetrics window = screenMetrics();
     const gx::Vec2 centre{window.w / 2, 0.5f * window.h};
     gx::Sprite* light = addFramePiece(parent, "mega_win_light.png", kLightZ, centre, window.s);
     if (!light) return;

@@ -38,7 +38,7 @@ void addSparkles(gx::Sprite* title, float s) {
 }  // namespace
 
 void EffectBrilliantWin::createBrilliantWin(gx::Node* parent) {
-    const SM::WindowMetrics window = effectWindow();
+    const ScreenMetrics window = screenMetrics();
     const float middle = window.w / 2;
     const float h = window.h;
     if (gx::Sprite* gems = addFramePiece(parent, "mega_win.png", 4, gx::Vec2{middle, 0.44f * h}, window.s / 2)) {

@@ -17,7 +17,7 @@ void EffectDownGems::createEffectDownGems(gx::Node* parent, int z) {
 
 void EffectDownGems::createFountain(gx::Node* parent, int z, const std::string& frame,
                                     std::span<const std::string> animations) {
-    const SM::WindowMetrics window = effectWindow();
+    const ScreenMetrics window = screenMetrics();
     const Draw draw = cosmeticDraw();
     for (int i = 0; i < kPieces; ++i) {
         gx::Sprite* piece = framePiece(frame);

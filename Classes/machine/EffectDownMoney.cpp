@@ -5,7 +5,7 @@
 #include "rules/CelebrationPaths.h"
 
 void EffectDownMoney::createEffectDownMoney(gx::Node* parent, int z) {
-    const SM::WindowMetrics window = effectWindow();
+    const ScreenMetrics window = screenMetrics();
     const Draw draw = cosmeticDraw();
     for (int i = 0; i < kCoins; ++i) {
         gx::Sprite* coin = framePiece("1_coin_1.png");

@@ -34,7 +34,7 @@ void EffectFreeSpinStar::createFreeSpinStar(KorobkaLoad* scene) {
         gx::log("EffectFreeSpinStar: no Loader, so no reel layout; the star curtain is not shown");
         return;
     }
-    const SM::WindowMetrics window = effectWindow();
+    const ScreenMetrics window = screenMetrics();
     const gx::Value& machine = loader->getSettingsDictionary().at(std::to_string(scene->machineNumber));
     gx::Node* curtain = gx::Node::create();
     scene->addChild(curtain, kZ, kTag);

@@ -7,7 +7,7 @@
 #include "engine/Sprite.h"
 #include "rules/CelebrationPaths.h"
 #include "rules/Draw.h"
-#include "shell/SM.h"
+#include "shell/ScreenMetrics.h"
 
 // Shared pieces of the reel cells' highlights and the visual effects.
 
@@ -33,9 +33,6 @@ std::span<const std::string> coinAnimations();
 
 // One turn of `degrees` every `period` seconds, forever; nothing for 0 degrees.
 void turnForever(gx::Node* node, float degrees, float period);
-
-// The window's width and height in whole pixels and the global scale, as the effects lay out by them.
-inline SM::WindowMetrics effectWindow() { return SM::shared()->windowMetrics(); }
 
 // The platform's cosmetic stream: decorations never shift the outcome's draws.
 Draw cosmeticDraw();

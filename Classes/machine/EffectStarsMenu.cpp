@@ -46,7 +46,7 @@ void EffectStarsMenu::createStarsMenu(gx::Node* parent, int z, int type) {
     }
     const std::span<const StarPlace> stars = type == 1 ? std::span<const StarPlace>(kYellowStars)
                                                        : std::span<const StarPlace>(kColouredStars);
-    const SM::WindowMetrics window = effectWindow();
+    const ScreenMetrics window = screenMetrics();
     const float w = window.w;
     const float h = window.h;
     const float s = window.s;

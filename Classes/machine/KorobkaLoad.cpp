@@ -15,6 +15,7 @@
 #include "lobby/OknoManager.h"
 #include "machine/BigWinManager.h"
 #include "machine/BtnLineManager.h"
+#include "machine/DoubleManager.h"
 #include "machine/EffectFreeSpinStar.h"
 #include "machine/EffectPieces.h"
 #include "machine/GameManager.h"
@@ -44,6 +45,7 @@
 #include "shell/ParseManager.h"
 #include "shell/ParseManagerPlus.h"
 #include "shell/SM.h"
+#include "shell/ScreenMetrics.h"
 
 namespace {
 
@@ -66,6 +68,7 @@ constexpr int kSpinButtonZ = 10;
 constexpr int kDoubleMenuZ = 12;
 constexpr int kBigWinZ = 15;
 constexpr int kBonusLayerZ = 40;
+constexpr int kDoubleLayerZ = 60;
 
 constexpr float kMusicRepeat = 14.0f;
 constexpr float kPanelMove = 0.3f;
@@ -84,8 +87,6 @@ constexpr float kUpperCaptionShare = 0.13f;
 constexpr float kLowerCaptionShare = 0.055f;
 
 AudioManager* audio() { return SM::shared()->returnAudio(); }
-
-SM::WindowMetrics window() { return SM::shared()->windowMetrics(); }
 
 gx::LabelBMFont* label(const std::string& text, const char* font, gx::Vec2 anchor, float scale) {
     gx::LabelBMFont* made = gx::LabelBMFont::create(text, font);
@@ -134,7 +135,7 @@ void KorobkaLoad::initKorobka() {
         return;
     }
     makeSpinObjects();
-    // The double-up layer (DoubleManager, z-order 60) joins here with the double-up game.
+    addDoubleLayer();
     takeGiftFreeSpins();
     readTexts();
     const TopBar bar = addTopBar();
@@ -162,8 +163,16 @@ void KorobkaLoad::initKorobka() {
     initElemKorobka();
 }
 
+void KorobkaLoad::addDoubleLayer() {
+    doubleLayer = DoubleManager::create();
+    addChild(doubleLayer, kDoubleLayerZ);
+    doubleLayer->initManager();
+    SM::shared()->crDouble(doubleLayer);
+}
+
 void KorobkaLoad::initElemKorobka() {
     bigWinLayer = BigWinManager::create();
+    bigWinLayer->initBigWinManager();
     addChild(bigWinLayer, kBigWinZ);
     SM::shared()->crBW(bigWinLayer);
     generator->openKorobka(machineNumber);
@@ -238,7 +247,7 @@ void KorobkaLoad::readTexts() {
 }
 
 KorobkaLoad::TopBar KorobkaLoad::addTopBar() {
-    const SM::WindowMetrics m = window();
+    const ScreenMetrics m = screenMetrics();
     auto panel = [this, &m](const char* frame, float share, int z) {
         gx::Sprite* sprite = frameSprite(frame, gx::Vec2{0.5f, 1.0f});
         sprite->setScale(m.s);
@@ -255,7 +264,7 @@ KorobkaLoad::TopBar KorobkaLoad::addTopBar() {
 
 // Hidden above its place until a free-spin series slides it in.
 void KorobkaLoad::addFreeSpinPanel() {
-    const SM::WindowMetrics m = window();
+    const ScreenMetrics m = screenMetrics();
     freeSpinPanel = frameSprite("scatter_panel.png", gx::Vec2{0.5f, 0.5f});
     freeSpinPanel->setPosition(static_cast<float>(SM::shared()->returnWinSizeWidth() / 2),
                                kPanelHeightShare * m.h + freeSpinPanel->getContentSize().height);
@@ -266,7 +275,7 @@ void KorobkaLoad::addFreeSpinPanel() {
 
 // The filler picture is one pixel wide and comes from its own file.
 void KorobkaLoad::addFillers(const TopBar& bar) {
-    const SM::WindowMetrics m = window();
+    const ScreenMetrics m = screenMetrics();
     for (const FillerStrip& strip :
          topBarFillers(m.w, extentOf(bar.money), extentOf(bar.level), extentOf(bar.experience))) {
         gx::Sprite* filler = gx::Sprite::create("Top_panel_bg_1px.png");
@@ -280,7 +289,7 @@ void KorobkaLoad::addFillers(const TopBar& bar) {
 
 // One pixel wide too, stretched over the window's width without smoothing.
 void KorobkaLoad::addBottomPanel() {
-    const SM::WindowMetrics m = window();
+    const ScreenMetrics m = screenMetrics();
     gx::Sprite* panel = gx::Sprite::create("Down_Panel.png");
     if (gx::Texture2D* texture = panel->getTexture()) texture->setAliasTexParameters();
     panel->setAnchorPoint(gx::Vec2{0.0f, 0.0f});
@@ -291,7 +300,7 @@ void KorobkaLoad::addBottomPanel() {
 }
 
 void KorobkaLoad::addExpBar(const TopBar& bar) {
-    const SM::WindowMetrics m = window();
+    const ScreenMetrics m = screenMetrics();
     const gx::Rect panel = bar.experience->boundingBox();
     expBar = frameSprite("Bar_exp.png", gx::Vec2{0.5f, 0.5f});
     expBar->setPosition(bar.experience->getPositionX() - 0.48f * panel.size.width,
@@ -301,7 +310,7 @@ void KorobkaLoad::addExpBar(const TopBar& bar) {
 }
 
 gx::Sprite* KorobkaLoad::addBackground() {
-    const SM::WindowMetrics m = window();
+    const ScreenMetrics m = screenMetrics();
     gx::Sprite* background = frameSprite(requiredEntry("name_fon").asString(), gx::Vec2{0.5f, 0.45f});
     background->setPosition(m.w / 2.0f, 0.505f * m.h);
     background->setScale(m.s);
@@ -311,7 +320,7 @@ gx::Sprite* KorobkaLoad::addBackground() {
 
 // Both covers are optional.
 void KorobkaLoad::addCovers(const gx::Sprite* background) {
-    const SM::WindowMetrics m = window();
+    const ScreenMetrics m = screenMetrics();
     const gx::Rect box = background->boundingBox();
     struct Cover {
         const char* key;
@@ -330,7 +339,7 @@ void KorobkaLoad::addCovers(const gx::Sprite* background) {
 }
 
 void KorobkaLoad::addShopButton(const TopBar& bar) {
-    const SM::WindowMetrics m = window();
+    const ScreenMetrics m = screenMetrics();
     shopItem = buttonItem(frameSprite("BTN_Buy_bg_1.png", gx::Vec2{0.0f, 0.0f}),
                           frameSprite("BTN_Buy_bg_2.png", gx::Vec2{0.0f, 0.0f}), node_names::kShop,
                           [this] { openMagazin(); });
@@ -343,7 +352,7 @@ void KorobkaLoad::addShopButton(const TopBar& bar) {
 
 // Placed with the bottom captions.
 void KorobkaLoad::addBetLabels() {
-    const float scale = 0.7f * window().s;
+    const float scale = 0.7f * screenMetrics().s;
     const gx::Vec2 anchor{0.5f, 0.75f};
     linesLabel = label(std::to_string(evaluator->activeLines), kLabelFont, anchor, scale);
     totalBetLabel = label("0", kLabelFont, anchor, scale);
@@ -371,7 +380,7 @@ void KorobkaLoad::addFreeSpinLabels() {
 }
 
 void KorobkaLoad::addProgressLabels(const TopBar& bar) {
-    const SM::WindowMetrics m = window();
+    const ScreenMetrics m = screenMetrics();
     const gx::Rect level = bar.level->boundingBox();
     levelLabel = label("0", kLevelFont, gx::Vec2{0.5f, 0.6f}, 0.7f * m.s);
     levelLabel->setPosition(level.getMinX() + level.size.width / 2.0f, expBar->getPositionY());
@@ -392,7 +401,7 @@ void KorobkaLoad::addProgressLabels(const TopBar& bar) {
 }
 
 void KorobkaLoad::addSpinButton() {
-    const SM::WindowMetrics m = window();
+    const ScreenMetrics m = screenMetrics();
     auto picture = [&m](const char* background, const char* text) {
         gx::Sprite* made = textButtonPicture(background, text);
         made->setAnchorPoint(gx::Vec2{1.0f, 0.0f});
@@ -409,7 +418,7 @@ void KorobkaLoad::addSpinButton() {
 }
 
 void KorobkaLoad::addDoubleButton() {
-    const SM::WindowMetrics m = window();
+    const ScreenMetrics m = screenMetrics();
     doubleItem = buttonItem(textButtonPicture("Duble_panel_btn_normal.png", "Duble_txt_normal.png"),
                             textButtonPicture("Duble_panel_btn_active.png", "Duble_txt_active.png"),
                             node_names::kDouble, [this] { StartGameDouble(); });
@@ -435,7 +444,7 @@ void KorobkaLoad::addDoubleButton() {
 }
 
 void KorobkaLoad::addMaxLinesButton() {
-    const SM::WindowMetrics m = window();
+    const ScreenMetrics m = screenMetrics();
     maxLinesItem = buttonItem(textButtonPicture("BTN_MaxLines_bg_1.png", "BTN_MaxLine_Txt_1.png"),
                               textButtonPicture("BTN_MaxLines_bg_2.png", "BTN_MaxLine_Txt_2.png"),
                               node_names::kMaxLines, [this] { StartGameInputMaxLine(); });
@@ -448,7 +457,7 @@ void KorobkaLoad::addMaxLinesButton() {
 
 // The backgrounds stretch with the window's width; the texts keep their proportions.
 void KorobkaLoad::addTopButtons() {
-    const SM::WindowMetrics m = window();
+    const ScreenMetrics m = screenMetrics();
     const float textScaleX = textScaleInStretch(m.s, m.sx);
     auto button = [this, &m, textScaleX](const char* background1, const char* text1, const char* background2,
                                          const char* text2, float share, const char* name,
@@ -474,7 +483,7 @@ void KorobkaLoad::addTopButtons() {
 
 // Lines minus and plus, then bet minus and plus, in the room between the maximum-lines and double-up buttons.
 void KorobkaLoad::addSmallButtons() {
-    const SM::WindowMetrics m = window();
+    const ScreenMetrics m = screenMetrics();
     const float pictureWidth = gx::Sprite::createWithSpriteFrameName("Btn_s_bg_1.png")->getContentSize().width;
     const auto row = smallButtonRow(maxLinesItem->boundingBox().getMaxX(), doubleItem->boundingBox().getMinX(), m.w,
                                     pictureWidth, m.s);
@@ -512,7 +521,7 @@ void KorobkaLoad::addSmallButtons() {
 
 // Each value sits left of its divider, its caption on the divider's left.
 void KorobkaLoad::addBottomCaptions() {
-    const SM::WindowMetrics m = window();
+    const ScreenMetrics m = screenMetrics();
     const gx::Rect linesMinus = linesMinusItem->boundingBox();
     const gx::Rect linesPlus = linesPlusItem->boundingBox();
     const gx::Rect betMinus = betMinusItem->boundingBox();
@@ -624,11 +633,10 @@ void KorobkaLoad::StartGameInputMaxLine() {
     if (takeStake()) playSpin();
 }
 
-// The double-up game (DoubleManager::openDouble with the win) opens here once it is built; until then the
-// button only sounds.
 void KorobkaLoad::StartGameDouble() {
     if (slots->busy || winCounter->win <= 0) return;
     AudioManager::play("btn_duble.wav");
+    if (doubleLayer) doubleLayer->openDouble(winCounter->win);
 }
 
 // The pay-table screen (PlayTableManager::OpenPlayTable, with the machine's input off) opens here once it is
@@ -649,13 +657,13 @@ void KorobkaLoad::openOknoSettings() {
 }
 
 void KorobkaLoad::ExitLobby() {
-    const bool panelShown = freeSpinPanel && freeSpinPanel->getOpacity() > 0;
     const LobbyButtonEffect effect =
-        lobbyButtonEffect(slots->busy, bonusRunning, evaluator->freeSpinsLeft, panelShown);
+        lobbyButtonEffect(slots->busy, bonusRunning, evaluator->freeSpinsLeft, slots->waitsForNextFreeSpin());
     if (effect == LobbyButtonEffect::Ignored) return;
     AudioManager::play("Menu_btn_lobby.wav");
     if (effect == LobbyButtonEffect::Leave) leaveMachine();
     if (effect == LobbyButtonEffect::AskToQuit) {
+        slots->holdNextFreeSpin();
         if (OknoManager* window = OknoManager::create()) window->createExitScatter();
     }
 }
@@ -769,7 +777,6 @@ std::array<gx::Menu*, 10> KorobkaLoad::menus() const {
 }
 
 void KorobkaLoad::onTouchMenu() {
-    if (bonusRunning) return;
     for (gx::Menu* menu : menus()) {
         if (!menu) continue;
         menu->setEnabled(true);
@@ -853,7 +860,15 @@ void KorobkaLoad::initOknoWinGoldScatter() {
     if (OknoManager* window = OknoManager::create()) window->createScatterWin(scatter, win);
 }
 
-void KorobkaLoad::CloseOknoScatter() { leaveMachine(); }
+void KorobkaLoad::closeOknoWinGoldScatter() {
+    slots->seriesFreeSpins = 0;
+    slots->stopGameEffect();
+}
+
+void KorobkaLoad::CloseOknoScatter() {
+    evaluator->freeSpinsLeft = 0;
+    leaveMachine();
+}
 
 void KorobkaLoad::initOknoNeedGold() {
     slots->busy = false;

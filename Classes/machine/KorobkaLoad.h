@@ -15,6 +15,7 @@
 class BigWinManager;
 class BonusGameLayer;
 class BtnLineManager;
+class DoubleManager;
 class GameManager;
 class LinesManager;
 class PodshetWin;
@@ -65,7 +66,7 @@ public:
     void set_line_kol_minus();
     // Every line at the highest line bet, and a spin.
     void StartGameInputMaxLine();
-    // The double-up game for a spin that won.
+    // The double-up game on the spin's win, for a spin that won.
     void StartGameDouble();
     void openPlayTable();
     void openMagazin();
@@ -86,8 +87,8 @@ public:
     // Without: the kept stake is selected and spun; nothing happens when no check found one.
     bool isLastShans(bool check);
 
-    // The machine's input on and off: its ten menus, the spin button and the line markers. While a bonus
-    // game runs the input stays off, whoever switches it on, until the bonus result window closes.
+    // The machine's input on and off: its ten menus, the spin button and the line markers. A window that closes
+    // switches it on through HelloWorld::onTouchGame, which leaves it off while a bonus game runs.
     void onTouchMenu();
     void offTouchMenu();
     // The machine's melody once, and again every 14 s.
@@ -110,7 +111,11 @@ public:
     // A free-spin series ended: the star curtain goes and the series' result window opens with the machine's
     // scatter and the series' win.
     void initOknoWinGoldScatter();
-    // The quit window's Lobby, after it has cleared the free spins still to play: the machine is left.
+    // The series' result window closed: the series' free-spin count is cleared and the end-of-spin sequence
+    // goes on.
+    void closeOknoWinGoldScatter();
+    // The quit window's Lobby: the free spins still to play are dropped, so leaving does not ask again, and
+    // the machine is left.
     void CloseOknoScatter();
     // The balance does not cover the stake: the spin is over and the need-coins window opens.
     void initOknoNeedGold();
@@ -202,6 +207,7 @@ public:
     PodshetWin* winCounter = nullptr;
     LinesManager* paylines = nullptr;
     BigWinManager* bigWinLayer = nullptr;
+    DoubleManager* doubleLayer = nullptr;
     BtnLineManager* lineMarkers = nullptr;
     SpinButtonManager* spinButton = nullptr;
     // The layer of the machine's bonus game that this scene made, hidden until a bonus starts; null for a
@@ -219,6 +225,7 @@ private:
     bool readMachineDictionary();
     const gx::Value& requiredEntry(const char* key) const;
     void makeSpinObjects();
+    void addDoubleLayer();
     void takeGiftFreeSpins();
     void readTexts();
     TopBar addTopBar();

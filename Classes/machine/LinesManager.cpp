@@ -123,10 +123,11 @@ void LinesManager::otobLines() {
 
 // One line of the show, and after 1 s the next; after the last one the special cells or the hand-back.
 void LinesManager::otobLines2() {
-    if (const std::optional<int> line = nextWinningLine(leftWinLength, rightWinLength, showIndex)) {
-        const int i = *line;
+    const LineShowStep step = lineShowStep(leftWinLength, rightWinLength, showIndex);
+    showIndex = step.showIndex;
+    if (step.line) {
+        const int i = *step.line;
         const size_t index = static_cast<size_t>(i);
-        showIndex = i + 1;
         lineNodes[index]->setVisible(true);
         if (leftWinLength[index] > 0) {
             particleWinSimbol(leftWinLength[index], i);
@@ -159,7 +160,6 @@ void LinesManager::otobLines2() {
 
 void LinesManager::otobLinesSTOP() {
     stopStartVisibleLine();
-    stopActionByTag(kShowTag);
     handBack();
 }
 

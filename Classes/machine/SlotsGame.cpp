@@ -17,9 +17,9 @@
 #include "machine/PodshetWin.h"
 #include "machine/SpinButtonManager.h"
 #include "machine/SymbolSlots.h"
-#include "rules/CoinMath.h"
 #include "rules/ReleaseSchedule.h"
 #include "rules/SaveType.h"
+#include "rules/SpinAccount.h"
 #include "shell/AudioManager.h"
 #include "shell/BoostCharms.h"
 #include "shell/GoldManager.h"
@@ -125,12 +125,11 @@ void SlotsGame::StartGame() {
 
     PodshetWin* winCounter = evaluator->winCounter;
     const int64_t win = winCounter ? winCounter->win : 0;
-    int64_t stake = 0;
-    if (GoldManager* gold = sm->returnGoldM()) stake = gold->get_stavka();
-    if (freeSpinMode) {
-        stake = 0;
-        if (winCounter) winCounter->seriesWin = addAmounts(winCounter->seriesWin, win);
-    }
+    const GoldManager* gold = sm->returnGoldM();
+    const SpinAccount account =
+        spinAccount(freeSpinMode, gold ? gold->get_stavka() : 0, win, winCounter ? winCounter->seriesWin : 0);
+    if (winCounter) winCounter->seriesWin = account.seriesWin;
+    const int64_t stake = account.stake;
     const int64_t experience = sm->returnLevelM() ? sm->returnLevelM()->getPlusExp() : 0;
     if (ParseManager* parse = sm->returnParse()) {
         parse->setDataParse(static_cast<int>(stake), win, experience, SaveType::Spin);
@@ -207,27 +206,39 @@ void SlotsGame::fall(int reel, float step, bool released) {
         SymbolSlots* sprite = strips[r][static_cast<size_t>(slot)].get();
         sprite->setPositionY(sprite->getPositionY() - step);
     }
-    // The lowest sprite follows the top one in strip order; each wrap makes the next one the lowest.
     for (int k = 0; k < spritesPerReel; ++k) {
-        const int lowest = (topSprite[r] + 1) % spritesPerReel;
-        if (lowest == stopMarker[r]) return;
-        if (strips[r][static_cast<size_t>(lowest)]->getPositionY() > bottomY) return;
-        wrap(reel, lowest, released);
+        const std::optional<StripWrap> next =
+            nextStripWrap(heightsOf(reel), spritesPerReel, stripOf(reel), released, rows, pitch, bottomY);
+        if (!next) return;
+        wrap(reel, *next);
     }
 }
 
-void SlotsGame::wrap(int reel, int slot, bool released) {
+std::array<float, kStripSprites> SlotsGame::heightsOf(int reel) const {
+    std::array<float, kStripSprites> heights{};
     const size_t r = static_cast<size_t>(reel);
-    SymbolSlots* sprite = strips[r][static_cast<size_t>(slot)].get();
-    const float topY = strips[r][static_cast<size_t>(topSprite[r])]->getPositionY();
-    sprite->setPositionY(std::trunc(topY + pitch));
-    topSprite[r] = slot;
+    for (int slot = 0; slot < spritesPerReel; ++slot) {
+        heights[static_cast<size_t>(slot)] = strips[r][static_cast<size_t>(slot)]->getPositionY();
+    }
+    return heights;
+}
+
+StripState SlotsGame::stripOf(int reel) const {
+    const size_t r = static_cast<size_t>(reel);
+    return StripState{topSprite[r], stopMarker[r], landedCount[r]};
+}
+
+void SlotsGame::wrap(int reel, const StripWrap& next) {
+    const size_t r = static_cast<size_t>(reel);
+    SymbolSlots* sprite = strips[r][static_cast<size_t>(next.slot)].get();
+    sprite->setPositionY(next.y);
+    topSprite[r] = next.after.topSprite;
+    stopMarker[r] = next.after.stopMarker;
+    landedCount[r] = next.after.landedCount;
     int code = 0;
-    if (released && stopMarker[r] == kNoMarker) stopMarker[r] = slot;
-    if (released && landedCount[r] < rows) {
-        const int row = landedCount[r]++;
-        code = codeOfCell(reel, row);
-        landedSprites[r][static_cast<size_t>(row)] = sprite;
+    if (next.landedRow) {
+        code = codeOfCell(reel, *next.landedRow);
+        landedSprites[r][static_cast<size_t>(*next.landedRow)] = sprite;
     } else {
         code = randomSymbol();
     }
@@ -358,20 +369,21 @@ void SlotsGame::stopGame() {
     stopGameEffect();
 }
 
+// The win is written and the level-up taken before the big-win show is asked, in this order.
 void SlotsGame::collectPendingSteps() {
     SM* sm = SM::shared();
-    if (evaluator->winCounter && evaluator->winCounter->writeWin()) {
-        steps.stepLineShow = true;
-        steps.stepIdleAnimation = true;
-    }
+    Landing landing;
+    landing.winWritten = evaluator->winCounter && evaluator->winCounter->writeWin();
     if (LevelManager* level = sm->returnLevelM(); level && level->levelUpToShow) {
         level->levelUpToShow = false;
-        steps.stepLevelUp = true;
+        landing.levelUp = true;
     }
-    if (const BigWinManager* bigWin = sm->returnBigWin(); bigWin && bigWin->isEnbledWin()) steps.stepBigWin = true;
-    if (evaluator->bonusWon) steps.stepBonus = true;
-    if (evaluator->freeSpinsLeft != 0) steps.stepFreeSpins = true;
-    if (autoSpin) steps.stepAutoSpin = true;
+    const BigWinManager* bigWin = sm->returnBigWin();
+    landing.bigWin = bigWin && bigWin->isEnbledWin();
+    landing.bonusWon = evaluator->bonusWon;
+    landing.freeSpinsLeft = evaluator->freeSpinsLeft;
+    landing.autoSpin = autoSpin;
+    steps = pendingStepsAfterLanding(steps, landing);
 }
 
 EndOfSpinState SlotsGame::endOfSpinState() const {
@@ -458,7 +470,7 @@ void SlotsGame::takeFreeSpinTurn(const EndOfSpinDecision& decision) {
                 scene->setPosScatterPanel(true);
                 scene->setFreeSpintLabel(left);
             }
-            runAfter(kNextFreeSpinDelay, &SlotsGame::startScatterGame);
+            runAfter(kNextFreeSpinDelay, &SlotsGame::startScatterGame, kNextFreeSpinTag);
             break;
         case FreeSpinTurn::None: break;
     }
@@ -513,6 +525,20 @@ void SlotsGame::startAutoSpinGame() {
 
 void SlotsGame::startScatterGame() {
     if (KorobkaLoad* scene = machineScene()) scene->StartGameAuto(true);
+}
+
+bool SlotsGame::waitsForNextFreeSpin() const { return freeSpinHeld || getActionByTag(kNextFreeSpinTag); }
+
+void SlotsGame::holdNextFreeSpin() {
+    if (!getActionByTag(kNextFreeSpinTag)) return;
+    stopActionByTag(kNextFreeSpinTag);
+    freeSpinHeld = true;
+}
+
+void SlotsGame::playOnFreeSpins() {
+    if (!freeSpinHeld) return;
+    freeSpinHeld = false;
+    startScatterGame();
 }
 
 void SlotsGame::startBonusGame() {

@@ -32,8 +32,10 @@ public:
     static constexpr int kAnticipationTag = 656;
     static constexpr int kSoundSwitchTag = 658;
     static constexpr int kAutoSpinTag = 123456;
+    // The wait of a free-spin series before its next spin.
+    static constexpr int kNextFreeSpinTag = 657;
     // A reel's stop marker before its first wrap since its release.
-    static constexpr int kNoMarker = -1;
+    static constexpr int kNoMarker = kNoStopMarker;
 
     static SlotsGame* create();
     ~SlotsGame() override;
@@ -71,6 +73,11 @@ public:
     void stopDelayAutoSpin();
     void startAutoSpinGame();
     void startScatterGame();
+    // Between the spins of a free-spin series: the reels rest and the next free spin waits.
+    bool waitsForNextFreeSpin() const;
+    // The quit window asks: the next free spin waits for its answer, and its play-on starts it.
+    void holdNextFreeSpin();
+    void playOnFreeSpins();
     void startBonusGame();
     // Auto spin ends (a bonus, a level-up, free spins, or coins running out).
     void switchAutoSpinOff();
@@ -103,6 +110,8 @@ public:
     bool stopping = false;
     // The spins are free spins of a series.
     bool freeSpinMode = false;
+    // The next free spin waits for the quit window's answer.
+    bool freeSpinHeld = false;
 
     // The decided code of each cell: targets[reel][row].
     std::array<std::array<int, kMaxRows>, kMaxReels> targets{};
@@ -142,7 +151,9 @@ private:
     // The reel's sprites fall by `step`; those at or below the bottom margin wrap to the top, the stop marker
     // excepted. A released reel's wraps show its decided codes first.
     void fall(int reel, float step, bool released);
-    void wrap(int reel, int slot, bool released);
+    std::array<float, kStripSprites> heightsOf(int reel) const;
+    StripState stripOf(int reel) const;
+    void wrap(int reel, const StripWrap& next);
     int codeOfCell(int reel, int row) const;
     void land(int reel);
     void playLandingSound(int reel) const;

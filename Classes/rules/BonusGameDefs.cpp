@@ -10,6 +10,40 @@ constexpr BonusGameDef row(int machine) {
     return r;
 }
 
+// The sounds and music of an eight-entry game, which are its own.
+struct EightEntrySounds {
+    const char* music;
+    const char* youWin;
+    const char* win;
+    const char* fail;
+    const char* superWin;
+    const char* superFail;
+};
+
+// The eight-entry games read the super prize and chance from their list and pay the stage's prize, with the
+// super game on the next frame.
+constexpr BonusGameDef eightEntry(int machine, bool seeds, int touchPriority, float resultDelay, AfterSave afterSave,
+                                  CompletedRule completed, EightEntrySounds sounds) {
+    BonusGameDef r = row(machine);
+    r.layout = ListLayout::Eight;
+    r.seedAtBuild = seeds;
+    r.superDraw = SuperDraw::List;
+    r.superDelay = 0.0f;
+    r.prizeRule = PrizeRule::Stage;
+    r.touchPriority = touchPriority;
+    r.resultDelay = resultDelay;
+    r.afterSave = afterSave;
+    r.completed = completed;
+    r.popup = PopupKind::Bright;
+    r.music = sounds.music;
+    r.youWinSound = sounds.youWin;
+    r.winSound = sounds.win;
+    r.failSound = sounds.fail;
+    r.superWinSound = sounds.superWin;
+    r.superFailSound = sounds.superFail;
+    return r;
+}
+
 // The rows differ from the common pick game only where they are told to.
 constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
     std::array<BonusGameDef, kBonusMachines> rows{};
@@ -183,179 +217,35 @@ constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
         r.superWinSound = "Bonus_win.wav";
         return r;
     }();
-    rows[18] = [] {
-        BonusGameDef r = row(19);
-        r.layout = ListLayout::Eight;
-        r.seedAtBuild = true;
-        r.superDraw = SuperDraw::List;
-        r.superDelay = 0.0f;
-        r.prizeRule = PrizeRule::Stage;
-        r.touchPriority = 0;
-        r.resultDelay = 1.5f;
-        r.completed = CompletedRule::StadeAbove3;
-        r.popup = PopupKind::Bright;
-        r.winSound = "Vevod_bonus_win.wav";
-        r.failSound = "Vevod_bonus_lose.wav";
-        r.superWinSound = "Vevod_bonus_win.wav";
-        r.superFailSound = "Vevod_bonus_lose.wav";
-        r.music = "Vevod_bonus_fon.mp3";
-        r.youWinSound = "Vevod_bonus_you_win.wav";
-        r.superIncrement = 0;
-        return r;
-    }();
-    rows[19] = [] {
-        BonusGameDef r = row(20);
-        r.layout = ListLayout::Eight;
-        r.seedAtBuild = true;
-        r.superDraw = SuperDraw::List;
-        r.superDelay = 0.0f;
-        r.prizeRule = PrizeRule::Stage;
-        r.touchPriority = -500;
-        r.resultDelay = 1.5f;
-        r.completed = CompletedRule::StadeAbove3;
-        r.popup = PopupKind::Bright;
-        r.winSound = "Doruz_bonus_win.wav";
-        r.failSound = "Doruz_bonus_lose.wav";
-        r.superWinSound = "Doruz_bonus_win.wav";
-        r.superFailSound = "Doruz_bonus_lose.wav";
-        r.music = "Doruz_bonus_fon.mp3";
-        r.youWinSound = "Doruz_bonus_you_win.wav";
-        return r;
-    }();
-    rows[20] = [] {
-        BonusGameDef r = row(21);
-        r.layout = ListLayout::Eight;
-        r.seedAtBuild = false;
-        r.superDraw = SuperDraw::List;
-        r.superDelay = 0.0f;
-        r.prizeRule = PrizeRule::Stage;
-        r.touchPriority = 0;
-        r.resultDelay = 1.5f;
-        r.completed = CompletedRule::StadeIs4;
-        r.popup = PopupKind::Bright;
-        r.winSound = "Zuravo_bonus_win.wav";
-        r.failSound = "Zuravo_bonus_lose.wav";
-        r.superWinSound = "Zuravo_bonus_win.wav";
-        r.superFailSound = "Zuravo_bonus_lose.wav";
-        r.music = "Zuravo_bonus_fon.mp3";
-        r.youWinSound = "Zuravo_bonus_you_win.wav";
-        return r;
-    }();
-    rows[21] = [] {
-        BonusGameDef r = row(22);
-        r.layout = ListLayout::Eight;
-        r.seedAtBuild = false;
-        r.superDraw = SuperDraw::List;
-        r.superDelay = 0.0f;
-        r.prizeRule = PrizeRule::Stage;
-        r.touchPriority = 0;
-        r.resultDelay = 1.5f;
-        r.completed = CompletedRule::StadeIs4;
-        r.popup = PopupKind::Bright;
-        r.winSound = "more_bonus_fish.wav";
-        r.failSound = "more_bonus_lose.wav";
-        r.superWinSound = "more_bonus_box.wav";
-        r.superFailSound = "more_bonus_lose.wav";
-        r.music = "more_bonus_fon.mp3";
-        r.youWinSound = "more_bonus_you_win.wav";
-        return r;
-    }();
-    rows[22] = [] {
-        BonusGameDef r = row(23);
-        r.layout = ListLayout::Eight;
-        r.seedAtBuild = true;
-        r.superDraw = SuperDraw::List;
-        r.superDelay = 0.0f;
-        r.prizeRule = PrizeRule::Stage;
-        r.touchPriority = 0;
-        r.resultDelay = 1.5f;
-        r.completed = CompletedRule::StadeAbove3;
-        r.popup = PopupKind::Bright;
-        r.winSound = "zezaza_bonus_win.wav";
-        r.failSound = "zezaza_bonus_lose.wav";
-        r.superWinSound = "zezaza_bonus_win.wav";
-        r.superFailSound = "zezaza_bonus_lose.wav";
-        r.music = "zezaza_bonus_fon.mp3";
-        r.youWinSound = "zezaza_bonus_your_win.wav";
-        return r;
-    }();
-    rows[23] = [] {
-        BonusGameDef r = row(24);
-        r.layout = ListLayout::Eight;
-        r.seedAtBuild = true;
-        r.superDraw = SuperDraw::List;
-        r.superDelay = 0.0f;
-        r.prizeRule = PrizeRule::Stage;
-        r.touchPriority = 0;
-        r.resultDelay = 1.5f;
-        r.completed = CompletedRule::StadeAbove3;
-        r.popup = PopupKind::Bright;
-        r.winSound = "rizad_bonus_chicken.wav";
-        r.failSound = "rizad_bonus_lose.wav";
-        r.superWinSound = "rizad_bonus_turkey.wav";
-        r.superFailSound = "rizad_bonus_lose.wav";
-        r.music = "rizad_bonus_fon.mp3";
-        r.youWinSound = "rizad_bonus_you_win.wav";
-        return r;
-    }();
-    rows[24] = [] {
-        BonusGameDef r = row(25);
-        r.layout = ListLayout::Eight;
-        r.seedAtBuild = false;
-        r.superDraw = SuperDraw::List;
-        r.superDelay = 0.0f;
-        r.prizeRule = PrizeRule::Stage;
-        r.touchPriority = 0;
-        r.resultDelay = 1.5f;
-        r.completed = CompletedRule::StadeAbove3;
-        r.popup = PopupKind::Bright;
-        r.winSound = "Zeru_bonus_win.wav";
-        r.failSound = "Zeru_bonus_lose.wav";
-        r.superWinSound = "Zeru_bonus_win.wav";
-        r.superFailSound = "Zeru_bonus_lose.wav";
-        r.music = "Zeru_bonus_fon.mp3";
-        r.youWinSound = "Zeru_bonus_you_win.wav";
-        return r;
-    }();
-    rows[25] = [] {
-        BonusGameDef r = row(26);
-        r.layout = ListLayout::Eight;
-        r.seedAtBuild = true;
-        r.superDraw = SuperDraw::List;
-        r.superDelay = 0.0f;
-        r.prizeRule = PrizeRule::Stage;
-        r.touchPriority = 0;
-        r.resultDelay = 3.5f;
-        r.completed = CompletedRule::StadeIs4;
-        r.popup = PopupKind::Bright;
-        r.winSound = "Rozereza_bonus_sharp.wav";
-        r.failSound = "Rozereza_bonus_lose.wav";
-        r.superWinSound = "Rozereza_bonus_win.wav";
-        r.superFailSound = "";
-        r.music = "Rozereza_bonus_fon.mp3";
-        r.youWinSound = "Rozereza_bonus_you_win.wav";
-        return r;
-    }();
-    rows[26] = [] {
-        BonusGameDef r = row(27);
-        r.layout = ListLayout::Eight;
-        r.seedAtBuild = true;
-        r.superDraw = SuperDraw::List;
-        r.superDelay = 0.0f;
-        r.prizeRule = PrizeRule::Stage;
-        r.touchPriority = 0;
-        r.resultDelay = 1.0f;
-        r.completed = CompletedRule::StadeAbove3;
-        r.popup = PopupKind::Bright;
-        r.winSound = "nile_bonus_win.wav";
-        r.failSound = "nile_bonus_lose.wav";
-        r.superWinSound = "nile_bonus_win.wav";
-        r.superFailSound = "nile_bonus_lose.wav";
-        r.music = "nile_bonus_fon.mp3";
-        r.youWinSound = "nile_bonus_you_win.wav";
-        r.afterSave = AfterSave::EndGame;
-        return r;
-    }();
+    rows[18] = eightEntry(19, true, 0, 1.5f, AfterSave::EndStade, CompletedRule::StadeAbove3,
+                          {"Vevod_bonus_fon.mp3", "Vevod_bonus_you_win.wav", "Vevod_bonus_win.wav",
+                           "Vevod_bonus_lose.wav", "Vevod_bonus_win.wav", "Vevod_bonus_lose.wav"});
+    // Machine 19 tests its super phase above stage 3 and steps the stage once only.
+    rows[18].superIncrement = 0;
+    rows[19] = eightEntry(20, true, -500, 1.5f, AfterSave::EndStade, CompletedRule::StadeAbove3,
+                          {"Doruz_bonus_fon.mp3", "Doruz_bonus_you_win.wav", "Doruz_bonus_win.wav",
+                           "Doruz_bonus_lose.wav", "Doruz_bonus_win.wav", "Doruz_bonus_lose.wav"});
+    rows[20] = eightEntry(21, false, 0, 1.5f, AfterSave::EndStade, CompletedRule::StadeIs4,
+                          {"Zuravo_bonus_fon.mp3", "Zuravo_bonus_you_win.wav", "Zuravo_bonus_win.wav",
+                           "Zuravo_bonus_lose.wav", "Zuravo_bonus_win.wav", "Zuravo_bonus_lose.wav"});
+    rows[21] = eightEntry(22, false, 0, 1.5f, AfterSave::EndStade, CompletedRule::StadeIs4,
+                          {"more_bonus_fon.mp3", "more_bonus_you_win.wav", "more_bonus_fish.wav", "more_bonus_lose.wav",
+                           "more_bonus_box.wav", "more_bonus_lose.wav"});
+    rows[22] = eightEntry(23, true, 0, 1.5f, AfterSave::EndStade, CompletedRule::StadeAbove3,
+                          {"zezaza_bonus_fon.mp3", "zezaza_bonus_your_win.wav", "zezaza_bonus_win.wav",
+                           "zezaza_bonus_lose.wav", "zezaza_bonus_win.wav", "zezaza_bonus_lose.wav"});
+    rows[23] = eightEntry(24, true, 0, 1.5f, AfterSave::EndStade, CompletedRule::StadeAbove3,
+                          {"rizad_bonus_fon.mp3", "rizad_bonus_you_win.wav", "rizad_bonus_chicken.wav",
+                           "rizad_bonus_lose.wav", "rizad_bonus_turkey.wav", "rizad_bonus_lose.wav"});
+    rows[24] = eightEntry(25, false, 0, 1.5f, AfterSave::EndStade, CompletedRule::StadeAbove3,
+                          {"Zeru_bonus_fon.mp3", "Zeru_bonus_you_win.wav", "Zeru_bonus_win.wav", "Zeru_bonus_lose.wav",
+                           "Zeru_bonus_win.wav", "Zeru_bonus_lose.wav"});
+    rows[25] = eightEntry(26, true, 0, 3.5f, AfterSave::EndStade, CompletedRule::StadeIs4,
+                          {"Rozereza_bonus_fon.mp3", "Rozereza_bonus_you_win.wav", "Rozereza_bonus_sharp.wav",
+                           "Rozereza_bonus_lose.wav", "Rozereza_bonus_win.wav", ""});
+    rows[26] = eightEntry(27, true, 0, 1.0f, AfterSave::EndGame, CompletedRule::StadeAbove3,
+                          {"nile_bonus_fon.mp3", "nile_bonus_you_win.wav", "nile_bonus_win.wav", "nile_bonus_lose.wav",
+                           "nile_bonus_win.wav", "nile_bonus_lose.wav"});
     rows[27] = [] {
         BonusGameDef r = row(28);
         r.regularCount = 0;
@@ -374,45 +264,12 @@ constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
         r.music = "Zududo_bonus_fon.mp3";
         return r;
     }();
-    rows[28] = [] {
-        BonusGameDef r = row(29);
-        r.layout = ListLayout::Eight;
-        r.seedAtBuild = false;
-        r.superDraw = SuperDraw::List;
-        r.superDelay = 0.0f;
-        r.prizeRule = PrizeRule::Stage;
-        r.touchPriority = 0;
-        r.resultDelay = 1.5f;
-        r.completed = CompletedRule::StadeIs4;
-        r.popup = PopupKind::Bright;
-        r.winSound = "Ravarezo_bonus_win.wav";
-        r.failSound = "Ravarezo_bonus_los.wav";
-        r.superWinSound = "Ravarezo_bonus_win.wav";
-        r.superFailSound = "Ravarezo_bonus_los.wav";
-        r.music = "Ravarezo_bonus_fon.mp3";
-        r.youWinSound = "Ravarezo_bonus_okno_you_win.wav";
-        return r;
-    }();
-    rows[29] = [] {
-        BonusGameDef r = row(30);
-        r.layout = ListLayout::Eight;
-        r.seedAtBuild = true;
-        r.superDraw = SuperDraw::List;
-        r.superDelay = 0.0f;
-        r.prizeRule = PrizeRule::Stage;
-        r.touchPriority = 0;
-        r.resultDelay = 1.5f;
-        r.completed = CompletedRule::StadeAbove3;
-        r.popup = PopupKind::Bright;
-        r.winSound = "vazorarav_bonus_win.wav";
-        r.failSound = "vazorarav_bonus_lose.wav";
-        r.superWinSound = "vazorarav_bonus_win.wav";
-        r.superFailSound = "vazorarav_bonus_lose.wav";
-        r.music = "vazorarav_bonus_fon.mp3";
-        r.youWinSound = "vazorarav_bonus_you_win.wav";
-        r.afterSave = AfterSave::EndGame;
-        return r;
-    }();
+    rows[28] = eightEntry(29, false, 0, 1.5f, AfterSave::EndStade, CompletedRule::StadeIs4,
+                          {"Ravarezo_bonus_fon.mp3", "Ravarezo_bonus_okno_you_win.wav", "Ravarezo_bonus_win.wav",
+                           "Ravarezo_bonus_los.wav", "Ravarezo_bonus_win.wav", "Ravarezo_bonus_los.wav"});
+    rows[29] = eightEntry(30, true, 0, 1.5f, AfterSave::EndGame, CompletedRule::StadeAbove3,
+                          {"vazorarav_bonus_fon.mp3", "vazorarav_bonus_you_win.wav", "vazorarav_bonus_win.wav",
+                           "vazorarav_bonus_lose.wav", "vazorarav_bonus_win.wav", "vazorarav_bonus_lose.wav"});
     return rows;
 }
 
@@ -429,11 +286,16 @@ const BonusGameDef* bonusGameDef(int number) {
 
 bool bonusCompleted(CompletedRule rule, int stade) {
     switch (rule) {
-        case CompletedRule::Always: return true;
-        case CompletedRule::StadeAbove3: return stade > 3;
-        case CompletedRule::StadeAbove4: return stade > 4;
-        case CompletedRule::StadeIs4: return stade == 4;
-        case CompletedRule::Never: return false;
+        case CompletedRule::Always:
+            return true;
+        case CompletedRule::StadeAbove3:
+            return stade > 3;
+        case CompletedRule::StadeAbove4:
+            return stade > 4;
+        case CompletedRule::StadeIs4:
+            return stade == 4;
+        case CompletedRule::Never:
+            return false;
     }
     return false;
 }

@@ -40,9 +40,10 @@ Notes BonusPick::open(int bonusSymbols, const BonusPrizeLists& lists) {
     if (bonusSymbols >= kFirstListSymbols && bonusSymbols <= kLastListSymbols) {
         readList(lists.lists[static_cast<size_t>(bonusSymbols - kFirstListSymbols)], lists.length, notes);
     } else {
-        notes.push_back(formatLine("BonusPick: machine %d has no prize list for %d bonus symbols; the previous "
-                                   "prizes and chances stay",
-                                   def_.machine, bonusSymbols));
+        notes.push_back(
+            formatLine("BonusPick: machine %d has no prize list for %d bonus symbols; the previous "
+                       "prizes and chances stay",
+                       def_.machine, bonusSymbols));
     }
     shufflePrizes(prizes, def_.regularCount, def_.shuffleSwaps, arc4random_);
     bonusPoints = 0;
@@ -88,8 +89,8 @@ void BonusPick::readEntry(const std::vector<int>& list, int length, size_t index
         field = list[index];
         return;
     }
-    notes.push_back(formatLine("BonusPick: the prize list of machine %d has no entry %zu; %s keeps %d",
-                               def_.machine, index, name, field));
+    notes.push_back(formatLine("BonusPick: the prize list of machine %d has no entry %zu; %s keeps %d", def_.machine,
+                               index, name, field));
 }
 
 bool BonusPick::canPick(int object) const {
@@ -123,10 +124,18 @@ PickResult BonusPick::pickSuper(int k, std::optional<bool> forced) {
         isWin = *forced;
     } else {
         switch (def_.superDraw) {
-            case SuperDraw::P51: isWin = lrand48_() % 100u <= 50u; break;
-            case SuperDraw::Half: isWin = lrand48_() % 2u == 1u; break;
-            case SuperDraw::List: isWin = chanceWins(superChance, lrand48_()); break;
-            case SuperDraw::None: isWin = false; break;
+            case SuperDraw::P51:
+                isWin = lrand48_() % 100u <= 50u;
+                break;
+            case SuperDraw::Half:
+                isWin = lrand48_() % 2u == 1u;
+                break;
+            case SuperDraw::List:
+                isWin = chanceWins(superChance, lrand48_());
+                break;
+            case SuperDraw::None:
+                isWin = false;
+                break;
         }
     }
     viborIndex = k;
@@ -155,9 +164,10 @@ StadeStep BonusPick::endStade() {
 
 bool BonusPick::claimSave(Notes& notes) {
     if (saved) {
-        notes.push_back(formatLine("BonusPick: the bonus game of machine %d is saved already; a second save of %lld "
-                                   "points is refused",
-                                   def_.machine, static_cast<long long>(bonusPoints)));
+        notes.push_back(
+            formatLine("BonusPick: the bonus game of machine %d is saved already; a second save of %lld "
+                       "points is refused",
+                       def_.machine, static_cast<long long>(bonusPoints)));
         return false;
     }
     saved = true;
@@ -166,8 +176,8 @@ bool BonusPick::claimSave(Notes& notes) {
 
 bool BonusPick::claimEnd(Notes& notes) {
     if (ended) {
-        notes.push_back(
-            formatLine("BonusPick: the bonus game of machine %d has ended already; a second end is refused", def_.machine));
+        notes.push_back(formatLine("BonusPick: the bonus game of machine %d has ended already; a second end is refused",
+                                   def_.machine));
         return false;
     }
     ended = true;
@@ -189,10 +199,15 @@ int BonusPick::windowPoints() const {
 int BonusPick::prizeFor(int object) const {
     int index = -1;
     switch (def_.prizeRule) {
-        case PrizeRule::Object: index = entryIndex(object); break;
+        case PrizeRule::Object:
+            index = entryIndex(object);
+            break;
         case PrizeRule::Stage:
-        case PrizeRule::Row: index = entryIndex(stade); break;
-        case PrizeRule::Ladder: break;
+        case PrizeRule::Row:
+            index = entryIndex(stade);
+            break;
+        case PrizeRule::Ladder:
+            break;
     }
     return index >= 0 ? prizes[static_cast<size_t>(index)] : 0;
 }

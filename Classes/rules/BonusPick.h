@@ -111,8 +111,7 @@ public:
 
 private:
     void readList(const std::vector<int>& list, int length, Notes& notes);
-    void readEntry(const std::vector<int>& list, int length, size_t index, int& field, const char* name,
-                   Notes& notes);
+    void readEntry(const std::vector<int>& list, int length, size_t index, int& field, const char* name, Notes& notes);
     bool drawRegularChance();
 
     const BonusGameDef& def_;

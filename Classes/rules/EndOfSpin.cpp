@@ -43,6 +43,16 @@ void takeIdleStep(EndOfSpinDecision& decision, bool spinWon) {
 
 }  // namespace
 
+PendingSteps pendingStepsAfterLanding(PendingSteps pending, const Landing& landing) {
+    if (landing.winWritten) pending.stepLineShow = pending.stepIdleAnimation = true;
+    if (landing.levelUp) pending.stepLevelUp = true;
+    if (landing.bigWin) pending.stepBigWin = true;
+    if (landing.bonusWon) pending.stepBonus = true;
+    if (landing.freeSpinsLeft != 0) pending.stepFreeSpins = true;
+    if (landing.autoSpin) pending.stepAutoSpin = true;
+    return pending;
+}
+
 EndOfSpinDecision nextEndOfSpinStep(const EndOfSpinState& state, bool spinWon) {
     EndOfSpinDecision decision;
     decision.after = state;

@@ -16,6 +16,23 @@ struct PendingSteps {
     bool stepAutoSpin = false;
 };
 
+// What a spin leaves when its last reel lands.
+struct Landing {
+    // The spin won and the win counter has written its win.
+    bool winWritten = false;
+    // A level-up waits for its window.
+    bool levelUp = false;
+    // The win is big enough for the big-win show.
+    bool bigWin = false;
+    bool bonusWon = false;
+    int freeSpinsLeft = 0;
+    bool autoSpin = false;
+};
+
+// The steps pending after a landing: those still pending, and one for each thing the spin left; a written win
+// shows its lines and then the idle display.
+PendingSteps pendingStepsAfterLanding(PendingSteps pending, const Landing& landing);
+
 // Everything the decision reads and changes.
 struct EndOfSpinState {
     PendingSteps pending;

@@ -12,7 +12,9 @@ LobbyEntry lobbyAccess(int machine, int playerLevel, const GameConfig& config,
         entry.position = position;
         const size_t at = static_cast<size_t>(position);
         entry.requiredLevel = at < config.lobbyLevels.size() ? config.lobbyLevels[at] : 0;
-        if (playerLevel < entry.requiredLevel) {
+        if (entry.requiredLevel == kComingSoonLevel) {
+            entry.access = LobbyAccess::ComingSoon;
+        } else if (playerLevel < entry.requiredLevel) {
             entry.access = LobbyAccess::Locked;
         } else if (!filesPresent(position)) {
             entry.access = LobbyAccess::FilesAbsent;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "rules/CarouselPaging.h"
 #include "rules/GameConfig.h"
 
 // What a tap on a machine's lobby icon does, as the carousel decides it.
@@ -9,8 +10,10 @@ enum class LobbyAccess {
     Opens,
     // No lobby position shows the machine.
     NotInLobby,
-    // The player's level is below the position's level (a coming-soon machine's level is never reached).
+    // The player's level is below the position's level.
     Locked,
+    // The position shows a machine that is coming soon: it never opens.
+    ComingSoon,
     // The machine's files are neither in the package nor downloaded: the tap queues its download.
     FilesAbsent,
 };
@@ -23,7 +26,7 @@ struct LobbyEntry {
 };
 
 // The lobby never places more positions than ten pages of three.
-constexpr int kMaxLobbyPositions = 30;
+constexpr int kMaxLobbyPositions = kCarouselPlaces;
 
 // The first lobby position of `config` that shows `machine`, and what a tap on it does for a player at
 // `playerLevel`; `filesPresent` tells by position whether the machine's files are there.

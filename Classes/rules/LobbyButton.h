@@ -4,7 +4,7 @@
 enum class LobbyButtonEffect {
     // A spin runs: the tap is ignored.
     Ignored,
-    // Its sound only: a bonus game runs, or free spins remain while the free-spin panel is hidden.
+    // Its sound only: a bonus game runs, or free spins remain that no series plays yet (a gift's).
     SoundOnly,
     // Its sound, then the machine is left for the lobby.
     Leave,
@@ -12,6 +12,7 @@ enum class LobbyButtonEffect {
     AskToQuit,
 };
 
-// The machine is left only when no spin and no bonus game runs, no free spin remains and the free-spin
-// panel is hidden; with the panel showing the player is asked.
-LobbyButtonEffect lobbyButtonEffect(bool busy, bool bonusRunning, int freeSpinsLeft, bool freeSpinPanelShown);
+// The machine is left only when no spin and no bonus game runs and no free spin remains. Between the spins of
+// a free-spin series (`waitsForNextFreeSpin`: the reels rest while the sequence waits for the next one) the
+// player is asked first.
+LobbyButtonEffect lobbyButtonEffect(bool busy, bool bonusRunning, int freeSpinsLeft, bool waitsForNextFreeSpin);

@@ -85,6 +85,13 @@ std::optional<int> nextWinningLine(const std::vector<int>& left, const std::vect
     return std::nullopt;
 }
 
+LineShowStep lineShowStep(const std::vector<int>& left, const std::vector<int>& right, int showIndex) {
+    LineShowStep step;
+    step.line = nextWinningLine(left, right, showIndex);
+    step.showIndex = step.line ? *step.line + 1 : showIndex;
+    return step;
+}
+
 IdleCycleStep idleCycleStep(const std::vector<int>& left, const std::vector<int>& right, int cycleIndex, bool busy) {
     IdleCycleStep step;
     step.cycleIndex = cycleIndex;

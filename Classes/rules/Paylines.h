@@ -56,6 +56,14 @@ PaylinePlace paylinePlace(int w, int h, double posY);
 // left and right hold the paying run lengths per line.
 std::optional<int> nextWinningLine(const std::vector<int>& left, const std::vector<int>& right, int from);
 
+// One step of the winning-line show: the line it shows and where the next step looks. The show runs once from
+// line 0 up, every winning line in turn, and ends at the last one.
+struct LineShowStep {
+    std::optional<int> line;
+    int showIndex = 0;
+};
+LineShowStep lineShowStep(const std::vector<int>& left, const std::vector<int>& right, int showIndex);
+
 // One step of the idle cycle: the winning line it shows and where the next step looks. The search runs from
 // cycleIndex up; at the last line it starts over at line 0 unless a spin runs, and it looks at every line at
 // most once more, so a spin that won nothing ends it.

@@ -40,3 +40,18 @@ LandingLayout landingLayout(const std::array<float, kStripSprites>& heights, int
     layout.lift = std::trunc(bottom);
     return layout;
 }
+
+std::optional<StripWrap> nextStripWrap(const std::array<float, kStripSprites>& heights, int count,
+                                       const StripState& strip, bool released, int rows, float pitch, float bottom) {
+    if (count <= 0) return std::nullopt;
+    const int lowest = (strip.topSprite + 1) % count;
+    if (lowest == strip.stopMarker || heights[static_cast<size_t>(lowest)] > bottom) return std::nullopt;
+    StripWrap wrap;
+    wrap.slot = lowest;
+    wrap.y = std::trunc(heights[static_cast<size_t>(strip.topSprite)] + pitch);
+    wrap.after = strip;
+    wrap.after.topSprite = lowest;
+    if (released && strip.stopMarker == kNoStopMarker) wrap.after.stopMarker = lowest;
+    if (released && strip.landedCount < rows) wrap.landedRow = wrap.after.landedCount++;
+    return wrap;
+}

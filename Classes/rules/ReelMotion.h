@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "rules/SymbolCode.h"
 
@@ -50,3 +51,30 @@ struct LandingLayout {
 
 // `heights` holds the `count` sprites' heights by slot.
 LandingLayout landingLayout(const std::array<float, kStripSprites>& heights, int count, float pitch, float bottom);
+
+// A reel's stop marker before its first wrap since its release.
+constexpr int kNoStopMarker = -1;
+
+// Where a falling reel's strip stands: its top sprite, its stop marker (kNoStopMarker before the first wrap
+// since its release) and how many of its rows have taken their decided codes.
+struct StripState {
+    int topSprite = 0;
+    int stopMarker = kNoStopMarker;
+    int landedCount = 0;
+};
+
+// One wrap: sprite `slot` goes to height `y` on top of the strip and becomes its top sprite. A released reel's
+// first wrap makes it the stop marker, and its wraps show the decided codes of rows 0, 1, 2 in turn
+// (`landedRow`); every other wrap shows a random symbol.
+struct StripWrap {
+    int slot = 0;
+    float y = 0.0f;
+    std::optional<int> landedRow;
+    StripState after;
+};
+
+// The next wrap of a reel whose `count` sprites stand at `heights` (by slot), or nothing: the lowest sprite,
+// the one after the top sprite in strip order, wraps once it is at or below the bottom margin, unless it is the
+// stop marker. Its new height is the top sprite's plus the pitch, cut to whole pixels.
+std::optional<StripWrap> nextStripWrap(const std::array<float, kStripSprites>& heights, int count,
+                                       const StripState& strip, bool released, int rows, float pitch, float bottom);

@@ -44,6 +44,7 @@ constexpr WindowKindRow kKinds[] = {
     {NeedGold, "NeedGold", kWindowZ, 1, Close::CloseNeedGold, true},
     {ExitScatter, "ExitScatter", kWindowZ, 3, Close::ExitScatter2, false},
 };
+static_assert(std::size(kKinds) == static_cast<size_t>(WindowKind::Count), "a row for every window kind");
 
 }  // namespace
 

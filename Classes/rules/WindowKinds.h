@@ -73,6 +73,8 @@ enum class CloseHandler {
     LevelOpenKorobka2,
     CloseNeedGold,
     ExitScatter2,
+    // The number of handlers; a new one goes above.
+    Count,
 };
 
 enum class WindowKind {
@@ -97,6 +99,8 @@ enum class WindowKind {
     LevelOpenKorobka,
     NeedGold,
     ExitScatter,
+    // The number of kinds; a new one goes above, with its row.
+    Count,
 };
 
 struct WindowKindRow {

@@ -138,10 +138,14 @@ void HelloWorld::endLoadParse() {
     onTouchGame();
 }
 
+// The game's input stays off while a machine's bonus game runs, whatever window closes over it: the bonus game
+// takes the player's touches, and the machine's bonus result window gives the input back when it closes.
 void HelloWorld::onTouchGame() {
     SM* sm = SM::shared();
+    KorobkaLoad* korobka = sm->returnKorobka();
+    if (korobka && korobka->bonusRunning) return;
     if (MainMenuLayer* menu = sm->returnMenu()) menu->onTouchMenu();
-    if (KorobkaLoad* korobka = sm->returnKorobka()) korobka->onTouchMenu();
+    if (korobka) korobka->onTouchMenu();
 }
 
 void HelloWorld::offTouchGame() {

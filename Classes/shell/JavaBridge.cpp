@@ -1,6 +1,8 @@
 #include "shell/JavaBridge.h"
 
 #include "engine/Log.h"
+#include "lobby/MainMenuLayer.h"
+#include "lobby/MenuMoveAndBtnManager.h"
 #include "lobby/OknoManager.h"
 #include "rules/MachineNames.h"
 #include "shell/Loader.h"
@@ -56,8 +58,6 @@ int frontPositionOf(const Loader& loader, const ParseManagerPlus& parsed, int ma
 
 // Steps that land in parts of the game built on their own: until a target exists its step logs and is
 // skipped, and joining it is the one call in place of the log line.
-void refreshCarouselLabels() { gx::log("JavaBridge: the carousel is not built yet; its labels stay"); }
-
 void startFreeWheelSpin() { gx::log("JavaBridge: the prize wheel is not built yet; no free spin starts"); }
 
 }  // namespace
@@ -125,7 +125,8 @@ void JavaBridge::downloadAtlasEnded(int machine, int position) const {
                 kName, position, shown, machine);
     }
     loader->setLoadAtlas(position);
-    if (service(&SM::returnMenu, kName)) refreshCarouselLabels();
+    const MainMenuLayer* lobby = service(&SM::returnMenu, kName);
+    if (MenuMoveAndBtnManager* carousel = lobby ? lobby->getCarousel() : nullptr) carousel->setLabelBox();
 }
 
 void JavaBridge::downloadAtlasError(int position) const {

@@ -7,9 +7,10 @@
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Sprite.h"
-#include "lobby/SymbolBox.h"
 #include "shell/HelloWorld.h"
 #include "shell/SM.h"
+#include "shell/ScreenMetrics.h"
+#include "shell/SymbolBox.h"
 
 namespace {
 
@@ -24,8 +25,6 @@ constexpr std::array<gx::Vec2, 5> kSparklePoints = {
     gx::Vec2{0.892f, 0.246f}, gx::Vec2{0.148f, 0.308f},
 };
 
-SM::WindowMetrics window() { return SM::shared()->windowMetrics(); }
-
 void addBlack(gx::Node* overlay, uint8_t opacity, int z) {
     overlay->addChild(gx::LayerColor::create(gx::Color4B{0, 0, 0, opacity}), z);
 }
@@ -37,7 +36,7 @@ double randomDuration(double base) {
 
 gx::Sprite* addGlow(gx::Node* overlay, const char* frame, gx::Vec2 at, int z, uint8_t opacity, gx::Color3B colour,
                     bool fadeInFirst) {
-    const float s = window().s;
+    const float s = screenMetrics().s;
     gx::Sprite* glow = gx::Sprite::createWithSpriteFrameName(frame);
     glow->setScale(2.0f * s);
     glow->setAnchorPoint(gx::Vec2{0.525f, 0.5f});
@@ -54,7 +53,7 @@ gx::Sprite* addGlow(gx::Node* overlay, const char* frame, gx::Vec2 at, int z, ui
 
 void addSparkle(gx::Node* overlay, gx::Vec2 at) {
     gx::Sprite* sparkle = gx::Sprite::createWithSpriteFrameName("Load_star_open_box_3.png");
-    sparkle->setScale(0.15f * window().s);
+    sparkle->setScale(0.15f * screenMetrics().s);
     sparkle->setAnchorPoint(gx::Vec2{0.5f, 0.5f});
     sparkle->setPosition(at);
     sparkle->setOpacity(0);
@@ -92,7 +91,7 @@ LoaderLayer* LoaderLayer::createGl() {
     gx::log("LOAD LAYER GL +++");
     LoaderLayer* layer = createOnRoot(Kind::Splash, kSplashTouchPriority);
     if (!layer) return nullptr;
-    const SM::WindowMetrics win = window();
+    const ScreenMetrics win = screenMetrics();
     gx::Sprite* splash = gx::Sprite::create("Screen_Fon.png");
     splash->setScale(win.s);
     splash->setAnchorPoint(gx::Vec2{0.5f, 0.0f});
@@ -112,7 +111,7 @@ LoaderLayer* LoaderLayer::createWait() {
 }
 
 void LoaderLayer::addSpinner() {
-    const SM::WindowMetrics win = window();
+    const ScreenMetrics win = screenMetrics();
     gx::Sprite* spinner = gx::Sprite::createWithSpriteFrameName("Wait_load.png");
     spinner->setScale(win.s);
     spinner->setAnchorPoint(gx::Vec2{0.5f, 0.5f});
@@ -131,7 +130,7 @@ LoaderLayer* LoaderLayer::createK(int machine) {
 }
 
 void LoaderLayer::addMachineIcon(int machine) {
-    const SM::WindowMetrics win = window();
+    const ScreenMetrics win = screenMetrics();
     SymbolBox* icon = SymbolBox::createSymbolMenu(this, 1, machine, false);
     icon->setPosition(win.w / 2.0f, 0.55f * win.h);
     icon->setAnchorPoint(gx::Vec2{0.5f, 0.75f});

@@ -1,6 +1,8 @@
 #include "shell/ParseManager.h"
 
 #include "engine/Log.h"
+#include "lobby/MainMenuLayer.h"
+#include "machine/DoubleManager.h"
 #include "machine/KorobkaLoad.h"
 #include "machine/SlotsGame.h"
 #include "rules/BonusTimer.h"
@@ -38,6 +40,12 @@ void tellBonusGame(const SaveEvent&) {
     if (KorobkaLoad* korobka = SM::shared()->returnKorobka()) korobka->otvetParseBonusGame();
 }
 
+// The double-up's result is saved: its layer closes while its game is open.
+void closeDoubleUp(const SaveEvent&) {
+    DoubleManager* doubleUp = SM::shared()->returnDouble();
+    if (doubleUp && doubleUp->open) doubleUp->otvetParse();
+}
+
 // The spin is saved: the open machine's reels may stop.
 void letReelsStop(const SaveEvent&) {
     SlotsGame* slots = SM::shared()->returnSlots();
@@ -57,13 +65,6 @@ void resumeMachineAfterShare() {
     if (SlotsGame* slots = SM::shared()->returnSlots()) slots->stopGameEffect();
 }
 
-// Steps that land in parts of the game built on their own: until a target exists its step logs and is
-// skipped, and joining it is the one call in place of the log line.
-void showLobbyStartTexts(int position) {
-    if (!SM::shared()->returnMenu()) return;
-    gx::log("ParseManager: the carousel is not built yet; no label shows its start text (position %d)", position);
-}
-
 }  // namespace
 
 ParseManager* ParseManager::create() { return make<ParseManager>(); }
@@ -72,6 +73,7 @@ ParseManager::~ParseManager() { SM::forget(this); }
 
 bool ParseManager::init() {
     continuations_[SaveType::ShopPackage] = [this](const SaveEvent& event) { otvetMagazin(event.coinChange); };
+    continuations_[SaveType::DoubleUp] = closeDoubleUp;
     continuations_[SaveType::BonusGame] = tellBonusGame;
     continuations_[SaveType::Spin] = letReelsStop;
     continuations_[SaveType::SocialReward] = refreshBalanceLabels;
@@ -152,7 +154,7 @@ void ParseManager::collectBonus() { java()->collectBonus(); }
 void ParseManager::downloadAtlas(int machine, int position) { java()->downloadAtlas(machine, position); }
 
 void ParseManager::downloadError(int position) {
-    showLobbyStartTexts(position);
+    if (MainMenuLayer* lobby = SM::shared()->returnMenu()) lobby->setMenuText(position);
     if (Loader* loader = SM::shared()->returnLoader()) loader->atlasError();
 }
 

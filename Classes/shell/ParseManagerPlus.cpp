@@ -3,6 +3,8 @@
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "lobby/FriendListManager.h"
+#include "lobby/MainMenuLayer.h"
 #include "machine/KorobkaLoad.h"
 #include "rules/BonusTimer.h"
 #include "rules/ConfigText.h"
@@ -29,10 +31,6 @@ void showWaitOverlay() {
 
 // Steps that land in parts of the game built on their own: until a target exists its step logs and is
 // skipped, and joining it is the one call in place of the log line.
-void showTimeBonusCountdown(int seconds) {
-    gx::log("ParseManagerPlus: the lobby's countdown is not built yet; it would show %d s", seconds);
-}
-
 void turnPrizeWheel(int type, int segment) {
     gx::log("ParseManagerPlus: the prize wheel is not built yet; the paid spin of type %d stays on segment %d", type,
             segment);
@@ -54,6 +52,7 @@ ParseManagerPlus::~ParseManagerPlus() { SM::forget(this); }
 void ParseManagerPlus::openGame(const GameConfigTexts& texts) {
     global = parseGameConfig(texts);
     for (const std::string& note : global.notes) gx::logText(note);
+    if (MainMenuLayer* lobby = SM::shared()->returnMenu()) lobby->settings_reklama(global.promoIds, global.promoTypes);
     mayRequestInApp = true;
     getLoadInApp();
 }
@@ -248,9 +247,10 @@ void ParseManagerPlus::zaprosBonusTimeNoOffline() {
 void ParseManagerPlus::otvetBonusTime(double last, double now, int /*unused*/) {
     gx::log("TIME  %f , % f", last, now);
     // The countdown lives in the lobby's bottom panel, which only the lobby shows.
-    if (!SM::shared()->returnMenu()) return;
+    FriendListManager* panel = SM::shared()->returnFrListM();
+    if (!panel) return;
     const int remaining = bonusTimeRemaining(last, now);
-    showTimeBonusCountdown(remaining);
+    panel->TimeBonus(remaining);
     if (remaining != kBonusTimeUnknown) PushLocal(remaining);
 }
 

@@ -86,11 +86,6 @@ float SM::returnWinSize_o_size() const { return static_cast<float>(returnWinSize
 
 float SM::returnWinSize_o_size_x() const { return static_cast<float>(returnWinSizeWidth()) / kDesignWidth; }
 
-SM::WindowMetrics SM::windowMetrics() const {
-    return WindowMetrics{static_cast<float>(returnWinSizeWidth()), static_cast<float>(returnWinSizeHeight()),
-                         returnWinSize_o_size(), returnWinSize_o_size_x()};
-}
-
 float SM::returnSootnoshenie() const {
     const int height = returnWinSizeHeight();
     if (height <= 0) {

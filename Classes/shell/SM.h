@@ -115,14 +115,6 @@ public:
     float returnWinSize_o_size_x() const;
     // The truncated width over the truncated height.
     float returnSootnoshenie() const;
-    // The four at once, as the screens lay out by them.
-    struct WindowMetrics {
-        float w = 0.0f;   // returnWinSizeWidth
-        float h = 0.0f;   // returnWinSizeHeight
-        float s = 1.0f;   // returnWinSize_o_size
-        float sx = 1.0f;  // returnWinSize_o_size_x
-    };
-    WindowMetrics windowMetrics() const;
 
     // Test-and-set: the old value of gameCentrFlag; the flag is set afterwards.
     bool getConnectGameCentr();

@@ -54,7 +54,7 @@ TEST_F(BonusFlow, EachGameRunsFromItsBonusSymbolsToItsResultAndBack) {
         ASSERT_TRUE(stepUntilWindow("BonusGameStart"));
         EXPECT_TRUE(bonus->isVisible()) << "the game opens under its start window";
         // The start window takes every tap until its Start.
-        tapAt(bonus->openObjects().front().tap);
+        tapAndStep(bonus->openObjects().front().tap);
         EXPECT_FALSE(bonus->state().isOpened[0]);
         const int64_t before = gold->get_gold();
         const int64_t bet = gold->get_stavka();

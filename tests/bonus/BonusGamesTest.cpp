@@ -28,13 +28,11 @@ struct Machine {
     bool superTimed;
 };
 const Machine kMachines[] = {
-    {1, {0.9f, 2.4f}, 0.1f, {0.0f, 1.5f}, true},
-    {2, {0.0f, 1.5f}, 0.0f, {2.0f, 3.5f}, true},  {3, {0.0f, 1.5f}, 0.0f, {0.0f, 1.5f}, true},
-    {4, {0.0f, 1.5f}, 0.0f, {0.0f, 1.5f}, true},  {5, {0.0f, 1.5f}, 0.0f, {0.0f, 1.5f}, true},
-    {6, {0.0f, 4.5f}, 0.0f, {3.0f, 7.5f}, true},
+    {1, {0.9f, 2.4f}, 0.1f, {0.0f, 1.5f}, true},  {2, {0.0f, 1.5f}, 0.0f, {2.0f, 3.5f}, true},
+    {3, {0.0f, 1.5f}, 0.0f, {0.0f, 1.5f}, true},  {4, {0.0f, 1.5f}, 0.0f, {0.0f, 1.5f}, true},
+    {5, {0.0f, 1.5f}, 0.0f, {0.0f, 1.5f}, true},  {6, {0.0f, 4.5f}, 0.0f, {3.0f, 7.5f}, true},
     {7, {0.0f, 2.5f}, 0.0f, {0.0f, 2.5f}, true},  {9, {0.0f, 1.5f}, 0.0f, {0.0f, 1.5f}, true},
-    {10, {0.1f, 3.1f}, 0.0f, {0.2f, 3.2f}, true},
-    {15, {1.1f, 2.6f}, 0.0f, {0.0f, 0.0f}, false},
+    {10, {0.1f, 3.1f}, 0.0f, {0.2f, 3.2f}, true}, {15, {1.1f, 2.6f}, 0.0f, {0.0f, 0.0f}, false},
 };
 
 struct Script {
@@ -47,8 +45,10 @@ struct Script {
 // Each game from its opening to its one window on the engine's clock, picked by taps on the first object
 // still open: what it saves, when, and what the window gets.
 TEST_F(BonusGames, EachGamePlaysToOneSaveAndOneWindowOnItsOwnTiming) {
-    const Script scripts[] = {
-        {"lost first pick", 0, false}, {"lost third pick", 2, false}, {"super won", -1, true}, {"super lost", -1, false}};
+    const Script scripts[] = {{"lost first pick", 0, false},
+                              {"lost third pick", 2, false},
+                              {"super won", -1, true},
+                              {"super lost", -1, false}};
     for (const Machine& machine : kMachines) {
         const BonusGameDef& def = *bonusGameDef(machine.number);
         const int n = def.regularCount;

@@ -5,10 +5,10 @@
 #include "engine/Inspector.h"
 #include "engine/TouchDispatcher.h"
 #include "machine/KorobkaLoad.h"
-#include "shell/GoldManager.h"
-#include "shell/SM.h"
 #include "rules/BonusGameDefs.h"
 #include "rules/MachineCatalogue.h"
+#include "shell/GoldManager.h"
+#include "shell/SM.h"
 
 namespace bonus_test {
 
@@ -69,14 +69,12 @@ void BonusTest::scriptSuper(bool won) {
 void BonusTest::pickFirstOpen() {
     const std::vector<PickBonusLayer::OpenObject> objects = layer->openObjects();
     ASSERT_FALSE(objects.empty());
-    tapAt(objects.front().tap);
+    tapAndStep(objects.front().tap);
     pickFrame = frame;
 }
 
-void BonusTest::tapAt(gx::Vec2 point) {
-    gx::TouchDispatcher& touches = gx::Director::instance().getTouchDispatcher();
-    touches.queueTouch(gx::TouchPhase::Began, 0, point);
-    touches.queueTouch(gx::TouchPhase::Ended, 0, point);
+void BonusTest::tapAndStep(gx::Vec2 point) {
+    tapAt(point);
     step();
 }
 

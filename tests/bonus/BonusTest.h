@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "support/ReelsTest.h"
 #include "bonus/BonusHost.h"
 #include "bonus/DizurUvadBonus.h"
 #include "bonus/PickBonusLayer.h"
+#include "support/ReelsTest.h"
 
 namespace bonus_test {
 
@@ -65,8 +65,8 @@ protected:
     void scriptSuper(bool won);
     // A tap on the first object the game takes a pick on now, and the frame it is dispatched in.
     void pickFirstOpen();
-    // A tap at `point` in window space, delivered in the next frame.
-    void tapAt(gx::Vec2 point);
+    // A tap at `point` in window space, and the frame that delivers it.
+    void tapAndStep(gx::Vec2 point);
     // Frames until `done` holds, at most `seconds`.
     bool stepUntil(const std::function<bool()>& done, float seconds = 30.0f);
     // Frames until a pick is armed again or the bonus has ended.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -69,18 +70,18 @@ TEST_F(PickBonusLayerTest, OnlyAnArmedTouchOnAClosedObjectIsClaimed) {
     {
         Behind behind(100);
         layer->touchOn = false;
-        tapAt(first);
+        tapAndStep(first);
         EXPECT_TRUE(behind.heard()) << "a touch while no pick is armed passes on";
         EXPECT_FALSE(layer->state().isOpened[0]);
         layer->touchOn = true;
     }
     scriptRegular(true);
-    tapAt(first);
+    tapAndStep(first);
     ASSERT_TRUE(layer->state().isOpened[0]);
     ASSERT_TRUE(stepUntilArmedOrEnded());
     for (const gx::Vec2 point : {first, gx::Vec2{1.0f, 1.0f}}) {
         Behind behind(100);
-        tapAt(point);
+        tapAndStep(point);
         EXPECT_TRUE(behind.heard()) << "an opened object or no object at all";
         EXPECT_EQ(layer->state().stade, 1);
         EXPECT_TRUE(layer->touchOn);
@@ -131,11 +132,11 @@ TEST_F(PickBonusLayerTest, EachGameHitsItsObjectsInItsOwnZone) {
         bool hit;
     };
     const Case cases[] = {
-        {3, 0.5f, 0.5f, true},   {3, 0.5f, 1.02f, false},  // the box itself
-        {2, 0.5f, 1.29f, true},  {2, 0.5f, 1.31f, false},  {2, 1.0f, 0.5f, false},  // widened up to 1.3 heights
-        {9, 0.5f, 1.39f, true},  {9, 0.5f, 1.41f, false},  // to 1.4 heights
-        {7, 0.2f, 0.2f, true},   {7, 0.5f, 0.6f, false},   {7, 0.85f, 0.2f, false},  // the lower left part only
-        {1, -0.5f, 0.5f, true},  {1, 1.9f, 0.5f, true},    {1, 2.1f, 0.5f, false},  // a rope width either side
+        {3, 0.5f, 0.5f, true},  {3, 0.5f, 1.02f, false},                           // the box itself
+        {2, 0.5f, 1.29f, true}, {2, 0.5f, 1.31f, false}, {2, 1.0f, 0.5f, false},   // widened up to 1.3 heights
+        {9, 0.5f, 1.39f, true}, {9, 0.5f, 1.41f, false},                           // to 1.4 heights
+        {7, 0.2f, 0.2f, true},  {7, 0.5f, 0.6f, false},  {7, 0.85f, 0.2f, false},  // the lower left part only
+        {1, -0.5f, 0.5f, true}, {1, 1.9f, 0.5f, true},   {1, 2.1f, 0.5f, false},   // a rope width either side
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("machine " + std::to_string(c.machine) + " at (" + std::to_string(c.fx) + ", " +
@@ -145,7 +146,7 @@ TEST_F(PickBonusLayerTest, EachGameHitsItsObjectsInItsOwnZone) {
         const gx::Rect box = object->boundingBox();
         const gx::Vec2 local{box.getMinX() + c.fx * box.size.width, box.getMinY() + c.fy * box.size.height};
         scriptRegular(true);
-        tapAt(object->getParent()->convertToWorldSpace(local));
+        tapAndStep(object->getParent()->convertToWorldSpace(local));
         EXPECT_EQ(layer->state().isOpened[0], c.hit);
         bonusDraws.lrand.clear();
         layer->removeFromParent();
@@ -171,8 +172,9 @@ TEST_F(PickBonusLayerTest, ASecondBonusStartsCleanAndNothingOfTheFirstStays) {
         pickFirstOpen();
         ASSERT_TRUE(stepUntil([this] { return !host.windows.empty(); }));
         step(framesIn(5.0f));
-        EXPECT_EQ(countNodes(layer.get(), [](const gx::Node* node) { return node->getTag() == PickBonusLayer::kPopupTag; }),
-                  0)
+        EXPECT_EQ(
+            countNodes(layer.get(), [](const gx::Node* node) { return node->getTag() == PickBonusLayer::kPopupTag; }),
+            0)
             << "the pop-ups went with the bonus";
 
         host = FakeHost{};
@@ -202,6 +204,23 @@ TEST_F(PickBonusLayerTest, MachineSevenKeepsOneShineAndOneEffect) {
     }
     EXPECT_EQ(spritesShowing(layer.get(), "Duzevo_rivov_Bonus_blesk.png"), 1);
     EXPECT_EQ(spritesShowing(layer.get(), "Duzevo_rivov_Bonus_schemcushina_luci.png"), 1);
+}
+
+// The second chest is the second of the two, with its own frames.
+TEST_F(PickBonusLayerTest, MachineSevensSecondChestOpensItself) {
+    ASSERT_NE(startBonus(7), nullptr);
+    for (int i = 0; i < 4; ++i) {
+        scriptRegular(true);
+        pickFirstOpen();
+        ASSERT_TRUE(stepUntilArmedOrEnded());
+    }
+    ASSERT_TRUE(layer->state().superPhase());
+    scriptSuper(false);
+    tapAndStep(layer->openObjects()[1].tap);
+    step(2);
+    EXPECT_EQ(spritesShowing(layer.get(), "Duzevo_rivov_Bonus_sunduk_2_3.png"), 1);
+    EXPECT_EQ(spritesShowing(layer.get(), "Duzevo_rivov_Bonus_sunduk_1_1.png"), 1);
+    EXPECT_EQ(host.saves, (std::vector<int64_t>{24}));
 }
 
 // "USER_SETTING_7" on when play starts: four wins and a lost super pick, whatever the draws; the end writes
@@ -254,6 +273,66 @@ TEST_F(PickBonusLayerTest, AMissingAnimationTakesNoTimeAndIsLoggedOnce) {
     EXPECT_EQ(logsContaining("no animation named 'bonus_zoza_babka_3'"), 1);
     EXPECT_EQ(host.windows[0].points, 2 + 5 + 7 + 7 + 10 + 50);
     EXPECT_TRUE(host.windows[0].completed);
+}
+
+}  // namespace
+}  // namespace bonus_test
+
+namespace bonus_test {
+namespace {
+
+// The sounds of a won and of a lost first pick, each with its delay from the pick; machine 5 plays none.
+TEST_F(PickBonusLayerTest, EachGameSoundsItsPicksOnItsOwnTiming) {
+    struct Heard {
+        const char* file;
+        float seconds;
+    };
+    struct Case {
+        int machine;
+        std::vector<Heard> won;
+        std::vector<Heard> lost;
+    };
+    const Case cases[] = {
+        {1, {{"Bonus_win.wav", 0.9f}}, {{"Bonus_fail.wav", 0.9f}}},
+        {2, {{"dedivi_dave_bonus_open.wav", 0.0f}, {"Bonus_win.wav", 0.4f}},
+         {{"dedivi_dave_bonus_open.wav", 0.0f}, {"Bonus_fail.wav", 0.4f}}},
+        {3, {{"Vodara_bonus_sunduk_open.wav", 0.0f}, {"Bonus_win.wav", 0.2f}},
+         {{"Vodara_bonus_sunduk_open.wav", 0.0f}, {"Bonus_fail.wav", 0.2f}}},
+        {4, {{"Bonus_win.wav", 0.0f}}, {{"Bonus_fail.wav", 0.0f}}},
+        {5, {}, {}},
+        {6, {{"Vorozava_bonus_open.wav", 0.0f}, {"Bonus_win.wav", 0.85f}},
+         {{"Vorozava_bonus_open.wav", 0.0f}, {"Vorozava_bonus_fail.wav", 1.5f}}},
+        {7, {{"Bonus_win.wav", 0.0f}}, {{"Bonus_fail.wav", 0.0f}}},
+        {9, {{"Bonus_win.wav", 0.0f}}, {{"Bonus_fail.wav", 0.0f}}},
+        // The package has no file of machine 10's cover sound, so the audio engine hears none.
+        {10, {{"Bonus_win.wav", 0.1f}}, {{"Bonus_fail.wav", 0.1f}}},
+        {15, {{"Bonus_win.wav", 0.6f}}, {{"Bonus_fail.wav", 0.6f}}},
+    };
+    for (const Case& c : cases) {
+        for (const bool won : {true, false}) {
+            SCOPED_TRACE("machine " + std::to_string(c.machine) + (won ? ", won" : ", lost"));
+            UserSettings::shared()->setBoolForKey("USER_SETTING_7", false);
+            ASSERT_NE(startBonus(c.machine), nullptr);
+            const int from = frame;
+            scriptRegular(won);
+            pickFirstOpen();
+            step(framesIn(2.0f));
+            std::vector<std::string> played;
+            for (const machine_test::HeardSound& sound : sounds) {
+                if (sound.frame > from && sound.line.rfind("playEffect ", 0) == 0) played.push_back(sound.line);
+            }
+            const std::vector<Heard>& expected = won ? c.won : c.lost;
+            ASSERT_EQ(played.size(), expected.size()) << (played.empty() ? "" : played.front());
+            for (const Heard& heard : expected) {
+                const std::vector<machine_test::HeardSound> calls = this->heard("playEffect", heard.file, from + 1);
+                ASSERT_EQ(calls.size(), 1u) << heard.file;
+                EXPECT_LE(std::abs(calls[0].frame - pickFrame - framesIn(heard.seconds)), 2) << heard.file;
+            }
+            bonusDraws.lrand.clear();
+            layer->removeFromParent();
+            layer = nullptr;
+        }
+    }
 }
 
 }  // namespace

@@ -18,8 +18,12 @@ if(NOT EXISTS "${WORK_DIR}/cache/slots/data/gameSettings.plist")
   fail("the session saves in the cache folder's slots/data")
 endif()
 
-expect_in_order("the session opens machine 4, spins, goes back to the lobby and sums up"
-  "play: open 4\n" "play: spins 20\n" " spin 1: stake " " spin 20: stake " "play: lobby\n" "\nsession: balance ")
+expect_in_order("the session reads the lobby, opens machine 4, spins, goes back to the lobby and sums up"
+  "lobby: page 1, " "play: open 4\n" "play: spins 20\n" " spin 1: stake " " spin 20: stake " "play: lobby\n"
+  "\nsession: balance ")
+if(NOT out MATCHES "play: lobby\n.*play: lobby-state\n[^\n]* lobby: page 1, ")
+  fail("back in the lobby, the session reads it on the page machine 4 was opened from")
+endif()
 expect_no_line("log: " "the game's own log lines are left out")
 expect_no_line("audio: " "the audio lines are left out")
 expect_no_line("host: demo:" "every line of the session is played")

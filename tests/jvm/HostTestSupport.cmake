@@ -55,6 +55,15 @@ function(expect_line line what)
   set(failures "${failures}" PARENT_SCOPE)
 endfunction()
 
+# As expect_line, in what the host wrote to its standard error.
+function(expect_error line what)
+  string(FIND "${err}" "${line}" at)
+  if(at LESS 0)
+    fail("${what} (no error with: ${line})")
+  endif()
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
 function(expect_no_line line what)
   string(FIND "${out}" "${line}" at)
   if(NOT at LESS 0)

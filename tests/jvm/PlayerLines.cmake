@@ -1,8 +1,8 @@
 # The machine's player lines through real spins on machine 4, the lobby's first: the bet and line buttons
 # change the stake, a grid's win shows in its spin line and in the balance, spins K plays K spins, hold plays
 # auto spins until the level-up window ends the run, maxbet plays at the highest stake, and lobby leaves for
-# the lobby, where the machine opens again. The back-end's record puts the player 400 experience points
-# before level 2.
+# the lobby, where balance shows no machine's bet and the machine opens again. The back-end's record puts the
+# player 400 experience points before level 2.
 include(${CMAKE_CURRENT_LIST_DIR}/HostTestSupport.cmake)
 
 write_fixture(script script.txt [=[
@@ -25,6 +25,7 @@ hold
 spins 1
 maxbet
 lobby
+balance
 open 4
 balance
 ]=])
@@ -76,6 +77,9 @@ if(NOT spins EQUAL 1 OR NOT max MATCHES " spin [0-9]+: stake 125, ")
 endif()
 
 output_between(back "play: lobby\n" "session: ")
+if(NOT back MATCHES "play: balance\n[^\n]+ balance: [0-9]+ coins, level 2 \\(experience [0-9]+ of [0-9]+\\)\n")
+  fail("balance in the lobby shows the balance and the level without the last machine's bet:\n${back}")
+endif()
 if(NOT back MATCHES "play: open 4\n.*line bet 5 x 25 lines = 125\n")
   fail("lobby leaves the machine, which opens again from the lobby:\n${back}")
 endif()

@@ -15,6 +15,7 @@
 #include "machine/GameManager.h"
 #include "machine/KorobkaLoad.h"
 #include "machine/LinesManager.h"
+#include "machine/NodeNames.h"
 #include "machine/PodshetWin.h"
 #include "machine/SlotsGame.h"
 #include "machine/SymbolSlots.h"
@@ -117,8 +118,9 @@ TEST_F(EndOfSpinFlow, AnIdleStepAgainKeepsOneMusicChain) {
     EXPECT_EQ(heard("playBackgroundMusic", "_melody.mp3", from).size(), 3u) << "at 1.5 s, 15.5 s and 29.5 s";
 }
 
-// Auto spin with a big win: the line show (one line, 1 s), the celebration 0.5 s later, its close, 0.2 s to
-// the sequence, and 2 s to the next spin; the machine stays busy all the while.
+// Auto spin with five of a kind that is a big win: the line show (one line, 1 s), 0.5 s later the two
+// celebrations of 5.5 s each, 0.2 s to the sequence, and 2 s to the next spin; the machine stays busy all the
+// while.
 TEST_F(EndOfSpinFlow, ABigWinDuringAutoSpinIsCelebratedBeforeTheNextSpin) {
     open(1);
     slots->autoSpin = true;
@@ -127,7 +129,7 @@ TEST_F(EndOfSpinFlow, ABigWinDuringAutoSpinIsCelebratedBeforeTheNextSpin) {
     const int stop = stepUntilTheReelsStop();
     const int started = spinsStarted();
     ASSERT_TRUE(stepUntil([&] { return spinsStarted() > started; }));
-    EXPECT_NEAR(frame - stop, 3.7 * kSecond, 1);
+    EXPECT_NEAR(frame - stop, 14.7 * kSecond, 1);
     EXPECT_FALSE(bigWin->isEnbledWin()) << "the celebration was played";
     EXPECT_TRUE(slots->busy);
 
@@ -183,10 +185,10 @@ TEST_F(EndOfSpinFlow, ALevelUpEndsAutoSpinAndWaitsForItsWindow) {
     expectIdleAndPlayable();
 }
 
-// No machine has its bonus game yet: after the bonus symbols' 3 s highlight the bonus step ends auto spin,
+// Machine 11 has no bonus game yet: after the bonus symbols' 3 s highlight the bonus step ends auto spin,
 // 2 s later the bonus-start window opens, and at its Start the bonus is skipped and play goes on.
 TEST_F(EndOfSpinFlow, ABonusWithoutABonusGameIsSkippedAndPlayGoesOn) {
-    open(1);
+    open(11);
     slots->autoSpin = true;
     spinWith(kThreeBonusSymbols);
     EXPECT_TRUE(game->bonusWon);
@@ -199,7 +201,7 @@ TEST_F(EndOfSpinFlow, ABonusWithoutABonusGameIsSkippedAndPlayGoesOn) {
     EXPECT_NEAR(frame - showEnd, 2 * kSecond, 1);
     EXPECT_TRUE(machineScene->bonusRunning);
     SM::shared()->returnOkno()->closeBonusGameStart();
-    EXPECT_EQ(logsContaining("machine 1 (\"davar_irezov\") has no bonus game; the bonus of 3 symbols is skipped"), 1);
+    EXPECT_EQ(logsContaining("machine 11 (\"Vareze\") has no bonus game; the bonus of 3 symbols is skipped"), 1);
     EXPECT_FALSE(game->bonusWon);
     EXPECT_FALSE(machineScene->bonusRunning);
     expectIdleAndPlayable();
@@ -255,6 +257,60 @@ TEST_F(EndOfSpinFlow, AFreeSpinSeriesPlaysItsSpinsAndShowsItsWin) {
     SM::shared()->returnOkno()->closeOknoWinScatterShare2();
     EXPECT_EQ(slots->seriesFreeSpins, 0);
     expectIdleAndPlayable();
+}
+
+// The lobby button during a free-spin series. Between two free spins it opens the quit window, and the next
+// spin waits for its answer: its close plays on at once, its Lobby leaves. Once no free spin remains the button
+// leaves as after a paid spin, also while the free-spin panel fades, and the quit window never opens.
+TEST_F(EndOfSpinFlow, TheLobbyButtonAsksBetweenFreeSpinsAndLeavesOnceNoneRemain) {
+    auto tapNamed = [&](gx::Node* in, const char* name) {
+        gx::Node* node = gx::Inspector::findByName(in, name);
+        ASSERT_NE(node, nullptr) << name;
+        ASSERT_TRUE(gx::Inspector::tapNode(node));
+        step();
+    };
+    auto startSeriesOfTwo = [&] {
+        setMachineKey(1, "setting_array_scatter", "2,2,2");
+        withoutScattersOrBonus(1);
+        open(1);
+        spinWith(kThreeScatters);
+        ASSERT_TRUE(stepUntil([&] { return currentWindow() == "ScatterStart"; }));
+        SM::shared()->returnOkno()->closeScatterStart();
+        ASSERT_TRUE(stepUntil([&] { return slots->waitsForNextFreeSpin(); }));
+    };
+
+    startSeriesOfTwo();
+    EXPECT_EQ(game->freeSpinsLeft, 1);
+    const int lobbySounds = static_cast<int>(heard("playEffect", "Menu_btn_lobby.wav").size());
+    tapNamed(machineScene, node_names::kLobby);
+    EXPECT_EQ(heard("playEffect", "Menu_btn_lobby.wav").size(), static_cast<size_t>(lobbySounds + 1));
+    ASSERT_EQ(currentWindow(), "ExitScatter");
+    const int started = spinsStarted();
+    step(5 * kSecond);
+    EXPECT_EQ(spinsStarted(), started) << "no free spin starts under the quit window";
+    EXPECT_EQ(game->freeSpinsLeft, 1);
+    const int playOn = frame;
+    tapNamed(SM::shared()->returnOkno(), "close");
+    EXPECT_EQ(currentWindow(), "");
+    ASSERT_TRUE(stepUntil([&] { return spinsStarted() > started; }));
+    EXPECT_LT(frame - playOn, kSecond) << "the play-on starts the held spin at once";
+
+    // The series' last spin: its result window, and after it the machine at rest with nothing left to ask.
+    ASSERT_TRUE(stepUntil([&] { return currentWindow() == "ScatterWin"; }));
+    SM::shared()->returnOkno()->closeOknoWinScatterShare2();
+    ASSERT_TRUE(stepUntil([&] { return !slots->busy; }));
+    EXPECT_GT(machineScene->freeSpinPanel->getOpacity(), 0) << "the panel still fades";
+    tapNamed(machineScene, node_names::kLobby);
+    EXPECT_EQ(currentWindow(), "") << "no quit window once no free spin remains";
+    EXPECT_EQ(SM::shared()->returnKorobka(), nullptr) << "the machine is left at once";
+    waitForLobby();
+
+    startSeriesOfTwo();
+    tapNamed(machineScene, node_names::kLobby);
+    ASSERT_EQ(currentWindow(), "ExitScatter");
+    tapNamed(SM::shared()->returnOkno(), "closeExitScatter");
+    EXPECT_EQ(SM::shared()->returnKorobka(), nullptr) << "the quit window's Lobby leaves mid-series";
+    waitForLobby();
 }
 
 // A configuration that gives a single free spin for three scatters: outside a series that one spin starts a

@@ -13,7 +13,6 @@
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
 #include "lobby/OknoManager.h"
-#include "lobby/SymbolBox.h"
 #include "machine/BtnLineManager.h"
 #include "machine/GameManager.h"
 #include "machine/KorobkaLoad.h"
@@ -26,6 +25,7 @@
 #include "shell/Loader.h"
 #include "shell/LoaderLayer.h"
 #include "shell/SM.h"
+#include "shell/SymbolBox.h"
 
 namespace machine_test {
 namespace {
@@ -351,16 +351,16 @@ TEST_F(PlayWindowsFlow, ANoticeOverAMachineWindowLeavesOnlyItsOwnButtonLive) {
 }
 
 // Three bonus symbols: 2 s after their highlight the bonus-start window, with the machine's bonus title,
-// symbol and description; the machine's input stays off under it, even when a notice over it closes. No
-// machine has its bonus game yet, so its Start ends the bonus and play goes on.
+// symbol and description; the machine's input stays off under it, even when a notice over it closes. Machine
+// 11 has no bonus game yet, so its Start ends the bonus and play goes on.
 TEST_F(PlayWindowsFlow, TheBonusStartWindowKeepsTheMachineOffUntilItsStart) {
-    open(1);
+    open(11);
     spinShowing(kThreeBonusSymbols);
     ASSERT_TRUE(stepUntilWindow("BonusGameStart"));
     EXPECT_TRUE(machineScene->bonusRunning);
     EXPECT_FALSE(machineInputOn());
-    const std::string description = packageText(1, "bonus_game_opisanie");
-    EXPECT_TRUE(shows("\"" + packageText(1, "name_bonus_game") + "\""));
+    const std::string description = packageText(11, "bonus_game_opisanie");
+    EXPECT_TRUE(shows("\"" + packageText(11, "name_bonus_game") + "\""));
     EXPECT_TRUE(shows(description));
     EXPECT_EQ(countLog("DEBUG OKNO " + description), 1);
     EXPECT_FALSE(heard("playEffect", "okno_bonus_game.wav").empty());
@@ -375,7 +375,7 @@ TEST_F(PlayWindowsFlow, TheBonusStartWindowKeepsTheMachineOffUntilItsStart) {
     EXPECT_FALSE(machineInputOn()) << "the bonus keeps the machine's input off";
 
     press("ok", start);
-    EXPECT_EQ(logsContaining("machine 1 (\"davar_irezov\") has no bonus game; the bonus of 3 symbols is skipped"), 1);
+    EXPECT_EQ(logsContaining("machine 11 (\"Vareze\") has no bonus game; the bonus of 3 symbols is skipped"), 1);
     EXPECT_FALSE(machineScene->bonusRunning);
     EXPECT_TRUE(machineInputOn());
     ASSERT_TRUE(runUntilIdle());
@@ -465,7 +465,7 @@ TEST_F(PlayWindowsFlow, TheQuitWindowKeepsTheFreeSpinsOrLeavesTheMachine) {
     EXPECT_EQ(window(), nullptr);
     EXPECT_EQ(game->freeSpinsLeft, 3);
     EXPECT_NE(SM::shared()->returnKorobka(), nullptr);
-    // The lobby button asks only while the free-spin panel shows, and this machine has none up.
+    // The lobby button asks only between the spins of a series, and no series plays the gift yet.
     machineScene->ExitLobby();
     EXPECT_EQ(window(), nullptr);
     EXPECT_NE(SM::shared()->returnKorobka(), nullptr);

@@ -10,9 +10,11 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "lobby/OknoManager.h"
+#include "lobby/PlayerView.h"
 #include "machine/GameManager.h"
 #include "machine/KorobkaLoad.h"
 #include "machine/PodshetWin.h"
+#include "platform/HostSeams.h"
 #include "platform/Renderer.h"
 #include "rules/SaveType.h"
 #include "rules/ScriptedStart.h"
@@ -44,11 +46,13 @@ protected:
     void SetUp() override {
         gx::Director::instance().reset();
         renderer = std::make_unique<Renderer>();
+        seams = std::make_unique<HostSeams>(*renderer);
         renderer->setDirectories(SLOTS_ASSETS_DIR, data.path());
-        renderer->setSeed(7);
+        seams->setSeed(7);
         renderer->init(1024, 768);
     }
     void TearDown() override {
+        seams.reset();
         renderer.reset();
         gx::Director::instance().reset();
         GameSingletons::purge();
@@ -57,7 +61,7 @@ protected:
     // Steps frames until the game waits for the player; false after a simulated minute.
     bool runUntilIdle() {
         for (int frame = 0; frame < 3600; ++frame) {
-            if (renderer->play().isIdle()) return true;
+            if (PlayerView::now().waitsForPlayer()) return true;
             renderer->renderFrame();
         }
         return false;
@@ -84,7 +88,7 @@ protected:
         renderer->renderFrame();
     }
     std::string windowKind() const {
-        const std::optional<std::vector<std::string>> texts = renderer->windowTexts();
+        const std::optional<std::vector<std::string>> texts = seams->windowTexts();
         return texts ? texts->front() : "none";
     }
     Lines spinLines() {
@@ -97,14 +101,15 @@ protected:
 
     gx::test::TempFolder data;
     std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<HostSeams> seams;
 };
 
 TEST_F(HostPlayTest, TheGameWaitsForThePlayerOnceTheLobbyAndThenTheMachineStand) {
-    EXPECT_FALSE(renderer->play().isIdle()) << "the splash is up";
+    EXPECT_FALSE(PlayerView::now().waitsForPlayer()) << "the splash is up";
     ASSERT_TRUE(runUntilIdle());
     EXPECT_NE(SM::shared()->returnMenu(), nullptr);
     openMachine();
-    EXPECT_FALSE(renderer->play().isIdle()) << "the machine builds itself half a second later";
+    EXPECT_FALSE(PlayerView::now().waitsForPlayer()) << "the machine builds itself half a second later";
     ASSERT_TRUE(runUntilIdle());
     EXPECT_NE(SM::shared()->returnKorobka()->bigWinLayer, nullptr);
 }
@@ -115,9 +120,11 @@ TEST_F(HostPlayTest, WatchingTheGameLogsNothing) {
     renderer->drainEvents();
     for (int frame = 0; frame < 60; ++frame) {
         renderer->renderFrame();
-        EXPECT_TRUE(renderer->play().isIdle());
-        renderer->play().totals();
-        renderer->play().currentWindow();
+        EXPECT_TRUE(PlayerView::now().waitsForPlayer());
+        seams->play().totals();
+        seams->play().landedGrid();
+        seams->play().lobbyState();
+        seams->play().lobbyIcon(9);
     }
     EXPECT_EQ(renderer->drainEvents(), Lines{});
 }
@@ -129,7 +136,7 @@ TEST_F(HostPlayTest, EverySavedSpinIsReportedAndCounted) {
     ASSERT_TRUE(runUntilIdle());
     SM::shared()->returnGoldM()->set_gold_stavla(1, false, false);
     const SymbolGrid paying = scriptedPattern(2, true);
-    ASSERT_EQ(renderer->play().presetNextSpin(topFirst(paying)), "");
+    ASSERT_EQ(seams->play().presetNextSpin(topFirst(paying)), "");
     renderer->drainEvents();
     spin();
     const int64_t balance = SM::shared()->returnGoldM()->get_gold();
@@ -140,7 +147,7 @@ TEST_F(HostPlayTest, EverySavedSpinIsReportedAndCounted) {
     spin();
     ASSERT_EQ(spinLines().size(), 1u);
 
-    const HostPlay::Totals totals = renderer->play().totals();
+    const HostPlay::Totals totals = seams->play().totals();
     EXPECT_EQ(totals.spins, 2);
     EXPECT_EQ(totals.freeSpins, 0);
     EXPECT_EQ(totals.staked, 50);
@@ -156,7 +163,7 @@ TEST_F(HostPlayTest, APresetNeedsAnOpenMachineAndItsSymbols) {
     ASSERT_TRUE(runUntilIdle());
     Cells cells{};
     cells.fill(1);
-    EXPECT_EQ(renderer->play().presetNextSpin(cells), "no machine is open");
+    EXPECT_EQ(seams->play().presetNextSpin(cells), "no machine is open");
     openMachine();
     ASSERT_TRUE(runUntilIdle());
     struct Case {
@@ -168,7 +175,7 @@ TEST_F(HostPlayTest, APresetNeedsAnOpenMachineAndItsSymbols) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         cells[14] = c.code;
-        const std::string error = renderer->play().presetNextSpin(cells);
+        const std::string error = seams->play().presetNextSpin(cells);
         if (c.accepted) {
             EXPECT_EQ(error, "");
         } else {
@@ -177,16 +184,20 @@ TEST_F(HostPlayTest, APresetNeedsAnOpenMachineAndItsSymbols) {
     }
 }
 
-// The player opens the machine from the lobby: the lobby's machine start, after the lobby's checks.
-TEST_F(HostPlayTest, AnUnlockedMachineOpensFromTheLobby) {
+// The player opens the machine from the lobby by a tap on its carousel icon; the host learns where that is.
+TEST_F(HostPlayTest, AnUnlockedMachineOpensByATapOnItsIcon) {
     ASSERT_TRUE(runUntilIdle());
-    EXPECT_EQ(renderer->play().openMachine(1), "machine 1 is locked until level 8 (the player is at level 1)");
-    EXPECT_EQ(renderer->play().openMachine(4), "");
+    EXPECT_EQ(seams->play().lobbyIcon(1).refusal, "machine 1 is locked until level 8 (the player is at level 1)");
+    const HostPlay::LobbyIcon icon = seams->play().lobbyIcon(4);
+    EXPECT_EQ(icon.refusal, "");
+    EXPECT_EQ(icon.page, 1);
+    EXPECT_EQ(icon.label, "GET STARTED");
+    tapAt(seams->shownNodeCentre("icon" + std::to_string(icon.position)));
     EXPECT_EQ(SM::shared()->returnMenu(), nullptr) << "the lobby has left";
     ASSERT_TRUE(runUntilIdle());
     ASSERT_NE(SM::shared()->returnKorobka(), nullptr);
     EXPECT_EQ(SM::shared()->returnKorobka()->machineNumber, 4);
-    EXPECT_EQ(renderer->play().openMachine(4), "the lobby is not on screen");
+    EXPECT_EQ(seams->play().lobbyIcon(4).refusal, "the lobby is not on screen");
 }
 
 // SM's window slot is empty once a notice opened over another window has closed, and a later window takes
@@ -197,30 +208,30 @@ TEST_F(HostPlayTest, TheWindowLinesFindTheWindowThePlayerSees) {
     openMachine();
     ASSERT_TRUE(runUntilIdle());
     const Cells threeScatters{2, 5, 7, 3, 5, kScatterCode, 4, kScatterCode, 2, kScatterCode, 1, 3, 6, 1, 4};
-    ASSERT_EQ(renderer->play().presetNextSpin(threeScatters), "");
-    tapAt(renderer->shownNodeCentre("spin"));
+    ASSERT_EQ(seams->play().presetNextSpin(threeScatters), "");
+    tapAt(seams->shownNodeCentre("spin"));
     ASSERT_TRUE(runUntilIdle());
     ASSERT_EQ(windowKind(), "ScatterStart");
-    OknoManager* freeSpins = renderer->play().currentWindow();
+    OknoManager* freeSpins = PlayerView::now().windowOnTop;
 
     OknoManager::create()->createNoConnect();
     EXPECT_EQ(windowKind(), "NoConnect");
-    tapAt(renderer->windowButtonCentre("ok"));
+    tapAt(seams->windowButtonCentre("ok"));
     EXPECT_EQ(SM::shared()->returnOkno(), nullptr);
-    EXPECT_EQ(renderer->play().currentWindow(), freeSpins);
-    EXPECT_TRUE(renderer->play().isIdle());
+    EXPECT_EQ(PlayerView::now().windowOnTop, freeSpins);
+    EXPECT_TRUE(PlayerView::now().waitsForPlayer());
 
     OknoManager::create()->createNoConnect();
     OknoManager::create()->createSettings();
     EXPECT_EQ(windowKind(), "NoConnect") << "z 62 stands over a later window of z 50";
-    tapAt(renderer->windowButtonCentre("ok"));
+    tapAt(seams->windowButtonCentre("ok"));
     EXPECT_EQ(windowKind(), "Settings") << "the latest of two windows at z 50";
-    tapAt(renderer->windowButtonCentre("close"));
+    tapAt(seams->windowButtonCentre("close"));
 
     EXPECT_EQ(windowKind(), "ScatterStart");
-    tapAt(renderer->windowButtonCentre("ok"));
-    EXPECT_EQ(renderer->play().currentWindow(), nullptr);
-    EXPECT_FALSE(renderer->play().isIdle()) << "the first free spin runs";
+    tapAt(seams->windowButtonCentre("ok"));
+    EXPECT_EQ(PlayerView::now().windowOnTop, nullptr);
+    EXPECT_FALSE(PlayerView::now().waitsForPlayer()) << "the first free spin runs";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/Touch.h"
 #include "platform/Application.h"
+#include "platform/HostSeams.h"
 #include "platform/Renderer.h"
 #include "shell/GameSingletons.h"
 #include "support/TempFolder.h"
@@ -68,17 +69,21 @@ protected:
         gx::setLogSink([this](const std::string& line) { logLines.push_back(line); });
     }
     void TearDown() override {
+        seams.reset();
         renderer.reset();
         gx::Director::instance().reset();
         // The game's settings store and service locator go as they would with the process.
         GameSingletons::purge();
         gx::setLogSink(nullptr);
     }
+    // With the host's seams over it, for the scene reads and taps.
     void makeRecordingRenderer() {
         renderer = std::make_unique<Renderer>([this] { return std::make_unique<RecordingApplication>(calls); });
+        seams = std::make_unique<HostSeams>(*renderer);
     }
 
     std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<HostSeams> seams;
     Lines calls;
     Lines logLines;
 };
@@ -114,9 +119,9 @@ TEST_F(RendererTest, CallsBeforeInitLogAndAnswerEmpty) {
     renderer->renderFrame();
     renderer->pause();
     renderer->touch(gx::TouchPhase::Began, 0, 1.0f, 1.0f);
-    EXPECT_EQ(renderer->dumpScene(), "");
-    EXPECT_EQ(renderer->visibleTexts(), "");
-    EXPECT_FALSE(renderer->tapNode("5"));
+    EXPECT_EQ(seams->dumpScene(), "");
+    EXPECT_EQ(seams->visibleTexts(), "");
+    EXPECT_FALSE(seams->tapNode("5"));
     EXPECT_TRUE(renderer->drainEvents().empty());
     EXPECT_EQ(gx::Director::instance().getFrameCount(), 0u);
     EXPECT_TRUE(calls.empty());
@@ -145,13 +150,14 @@ TEST_F(RendererTest, EventsArriveInOrderAndDrainOnce) {
     makeRecordingRenderer();
     renderer->init(1024, 768);
     gx::log("first frame");
-    EXPECT_FALSE(renderer->tapNode("7"));
+    EXPECT_FALSE(seams->tapNode("7"));
     EXPECT_EQ(renderer->drainEvents(), (Lines{"log: launched", "audio: playBackgroundMusic lobby.mp3 loop=1",
                                               "log: first frame", "log: tapNode: no node at tag path \"7\""}));
     EXPECT_TRUE(renderer->drainEvents().empty());
     EXPECT_TRUE(gx::AudioEngine::instance().recorded().empty());
     EXPECT_TRUE(logLines.empty());
 
+    seams.reset();
     renderer.reset();  // the test's own sink is back
     gx::log("after");
     EXPECT_EQ(logLines, (Lines{"after"}));
@@ -160,13 +166,13 @@ TEST_F(RendererTest, EventsArriveInOrderAndDrainOnce) {
 TEST_F(RendererTest, InspectionSeesTheRunningScene) {
     makeRecordingRenderer();
     renderer->init(1024, 768);
-    EXPECT_EQ(renderer->dumpScene(),
+    EXPECT_EQ(seams->dumpScene(),
               "Scene tag=-1 z=0 pos=(0.0,0.0) size=(1024.0,768.0)\n"
               "  Node tag=5 z=0 pos=(0.0,0.0) size=(100.0,40.0)\n"
               "    Node tag=-1 z=0 pos=(0.0,0.0) size=(0.0,0.0) text=\"SPIN\"\n"
               "  Node tag=-1 z=0 pos=(0.0,0.0) size=(0.0,0.0) text=\"Balance 1000\"\n");
-    EXPECT_TRUE(renderer->tapNode("5"));
-    EXPECT_EQ(renderer->visibleTexts(), "SPIN\nBalance 1000");
+    EXPECT_TRUE(seams->tapNode("5"));
+    EXPECT_EQ(seams->visibleTexts(), "SPIN\nBalance 1000");
     EXPECT_EQ(renderer->drainEvents(), (Lines{"log: launched", "audio: playBackgroundMusic lobby.mp3 loop=1"}));
 }
 
@@ -215,7 +221,7 @@ TEST_F(RendererTest, ViewTouchesArriveFlippedOnTheNextFrameAndTapsHitTheNodeCent
     EXPECT_EQ(seen, (Lines{"began 2 (100,760)", "ended 2 (100,760)"}));
 
     seen.clear();
-    ASSERT_TRUE(renderer->tapNode("5"));  // 100 x 40 at the origin
+    ASSERT_TRUE(seams->tapNode("5"));  // 100 x 40 at the origin
     renderer->renderFrame();
     EXPECT_EQ(seen, (Lines{"began 0 (50,20)", "ended 0 (50,20)"}));
 }

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "rules/ScriptedDraws.h"
 #include "rules/BonusGameDefs.h"
 #include "rules/BonusPick.h"
+#include "rules/ScriptedDraws.h"
 
 namespace {
 
@@ -157,10 +157,17 @@ Played play(int machine, const std::vector<bool>& outcomes) {
     };
     auto stadeStep = [&](StadeStep step) {
         switch (step) {
-            case StadeStep::EndGame: end(); break;
-            case StadeStep::Save: save(); break;
-            case StadeStep::StartSuper: pick.enterSuper(); break;
-            case StadeStep::Rearm: break;
+            case StadeStep::EndGame:
+                end();
+                break;
+            case StadeStep::Save:
+                save();
+                break;
+            case StadeStep::StartSuper:
+                pick.enterSuper();
+                break;
+            case StadeStep::Rearm:
+                break;
         }
     };
     save = [&] {
@@ -257,9 +264,9 @@ TEST(BonusPick, TheSuperDrawsWinAtTheirBounds) {
         int shown;
     };
     const Case cases[] = {
-        {3, 50, true, 50}, {3, 51, false, 0}, {3, 150, true, 50},  // 51 in 100
-        {4, 1, true, 50},  {4, 2, false, 0},                       // 1 in 2
-        {19, 40, true, 80}, {19, 41, false, 0},                    // the list's chance 40 and prize 80
+        {3, 50, true, 50},  {3, 51, false, 0},  {3, 150, true, 50},  // 51 in 100
+        {4, 1, true, 50},   {4, 2, false, 0},                        // 1 in 2
+        {19, 40, true, 80}, {19, 41, false, 0},                      // the list's chance 40 and prize 80
     };
     for (const Case& c : cases) {
         ScriptedDraws arc4;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rules/EndOfSpin.h"
@@ -233,6 +234,43 @@ TEST(EndOfSpin, NoFreeSpinsOutsideASeriesEndNothingAndOpenNoResult) {
     EXPECT_FALSE(decision.seriesResult);
     EXPECT_EQ(decision.after.freeSpinsLeft, 0);
     EXPECT_EQ(nextEndOfSpinStep(decision.after, false).step, Step::Idle);
+}
+
+// The flags as text, in step order, so that a failing case shows which step it lost or gained.
+std::string pendingText(const PendingSteps& p) {
+    std::string text;
+    const std::pair<bool, const char*> flags[] = {
+        {p.stepLineShow, "lines "}, {p.stepIdleAnimation, "idle "}, {p.stepLevelUp, "level "},
+        {p.stepBigWin, "big "},     {p.stepBonus, "bonus "},        {p.stepFreeSpins, "free "},
+        {p.stepAutoSpin, "auto "},
+    };
+    for (const auto& [set, name] : flags) {
+        if (set) text += name;
+    }
+    return text;
+}
+
+TEST(EndOfSpin, TheLandingAddsAStepForEachThingTheSpinLeftAndKeepsThosePending) {
+    struct Case {
+        const char* what;
+        PendingSteps before;
+        Landing landing;
+        const char* after;
+    };
+    PendingSteps bonusPending;
+    bonusPending.stepBonus = true;
+    const Case cases[] = {
+        {"a spin that left nothing", {}, {}, ""},
+        {"a written win shows its lines, then the idle display", {}, {.winWritten = true}, "lines idle "},
+        {"everything at once", {},
+         {.winWritten = true, .levelUp = true, .bigWin = true, .bonusWon = true, .freeSpinsLeft = 3, .autoSpin = true},
+         "lines idle level big bonus free auto "},
+        {"free spins left, even a count below zero", {}, {.freeSpinsLeft = -1}, "free "},
+        {"a pending step stays", bonusPending, {.autoSpin = true}, "bonus auto "},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(pendingText(pendingStepsAfterLanding(c.before, c.landing)), c.after) << c.what;
+    }
 }
 
 }  // namespace

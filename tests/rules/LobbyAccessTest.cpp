@@ -24,7 +24,7 @@ TEST(LobbyAccess, TheFirstPositionShowingTheMachineDecides) {
         {"an unlocked machine with its files", 1, 1, LobbyAccess::Opens, 0, 0},
         {"the level reached exactly", 3, 5, LobbyAccess::Opens, 1, 5},
         {"one level short", 3, 4, LobbyAccess::Locked, 1, 5},
-        {"coming soon", 2, 1000, LobbyAccess::Locked, 2, 777777},
+        {"coming soon", 2, 1000000, LobbyAccess::ComingSoon, 2, 777777},
         {"a machine no position shows", 7, 99, LobbyAccess::NotInLobby, -1, 0},
     };
     for (const Case& c : cases) {

@@ -114,6 +114,28 @@ TEST(Paylines, TheShowTakesTheWinningLinesInOrder) {
     EXPECT_FALSE(nextWinningLine(std::vector<int>(25, 0), std::vector<int>(25, 0), 0).has_value());
 }
 
+TEST(Paylines, TheShowStepsThroughEveryWinningLineOnceAdjacentLinesIncluded) {
+    std::vector<int> left(25, 0);
+    std::vector<int> right(25, 0);
+    left[3] = 3;
+    right[4] = 4;
+    left[24] = 5;
+    struct Case {
+        int showIndex;
+        std::optional<int> line;
+        int next;
+    };
+    const Case cases[] = {
+        {0, 3, 4}, {4, 4, 5}, {5, 24, 25}, {25, std::nullopt, 25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "from line " << c.showIndex);
+        const LineShowStep step = lineShowStep(left, right, c.showIndex);
+        EXPECT_EQ(step.line, c.line);
+        EXPECT_EQ(step.showIndex, c.next);
+    }
+}
+
 TEST(Paylines, TheIdleCycleWrapsOnlyBetweenSpinsAndStopsWhenNothingWon) {
     std::vector<int> left(25, 0);
     std::vector<int> right(25, 0);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 
 #include "rules/ReelMotion.h"
 
@@ -73,6 +74,55 @@ TEST(ReelMotion, TheBounceLiftsByTheWholePartOfTheBottomMargin) {
     EXPECT_FLOAT_EQ(landingLayout(heights, 5, 175.104f, 65.28f).lift, 65.0f);
     EXPECT_FLOAT_EQ(landingLayout(heights, 5, 182.4f, 68.0f).lift, 68.0f);
     EXPECT_FLOAT_EQ(landingLayout(heights, 5, 1.368f, 0.51f).lift, 0.0f);
+}
+
+// A strip of 5 sprites with pitch 100 over a bottom margin at 50: slot 2 is on top, so slot 3 is the lowest.
+TEST(ReelMotion, TheLowestSpriteWrapsToTheTopAndAReleasedReelTakesItsRowsInTurn) {
+    constexpr float kPitch = 100.0f;
+    constexpr float kBottom = 50.0f;
+    const std::array<float, kStripSprites> fallen = {250.5f, 350.5f, 450.5f, 49.5f, 150.5f};
+    const std::array<float, kStripSprites> above = {250.5f, 350.5f, 450.5f, 50.5f, 150.5f};
+    struct Case {
+        const char* what;
+        std::array<float, kStripSprites> heights;
+        StripState strip;
+        bool released;
+        bool wraps;
+        std::optional<int> landedRow;
+        StripState after;
+    };
+    const Case cases[] = {
+        {"still above the margin", above, {2, kNoStopMarker, 0}, false, false, {}, {}},
+        {"a spinning reel shows a random symbol", fallen, {2, kNoStopMarker, 0}, false, true, {},
+         {3, kNoStopMarker, 0}},
+        {"a released reel's first wrap is its stop marker and row 0", fallen, {2, kNoStopMarker, 0}, true, true, 0,
+         {3, 3, 1}},
+        {"the next wrap takes row 1 and keeps the marker", fallen, {2, 0, 1}, true, true, 1, {3, 0, 2}},
+        {"with every row taken the wraps are random again", fallen, {2, 0, 3}, true, true, {}, {3, 0, 3}},
+        {"the stop marker never wraps", fallen, {2, 3, 1}, true, false, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<StripWrap> wrap = nextStripWrap(c.heights, 5, c.strip, c.released, 3, kPitch, kBottom);
+        ASSERT_EQ(wrap.has_value(), c.wraps);
+        if (!wrap) continue;
+        EXPECT_EQ(wrap->slot, 3);
+        EXPECT_FLOAT_EQ(wrap->y, 550.0f) << "the top sprite's height plus the pitch, in whole pixels";
+        EXPECT_EQ(wrap->landedRow, c.landedRow);
+        EXPECT_EQ(wrap->after.topSprite, c.after.topSprite);
+        EXPECT_EQ(wrap->after.stopMarker, c.after.stopMarker);
+        EXPECT_EQ(wrap->after.landedCount, c.after.landedCount);
+    }
+    const std::array<float, kStripSprites> lastFallen = {250.5f, 350.5f, 450.5f, 550.5f, 0.0f};
+    const std::optional<StripWrap> around =
+        nextStripWrap(lastFallen, 5, {3, kNoStopMarker, 0}, false, 3, kPitch, kBottom);
+    ASSERT_TRUE(around.has_value());
+    EXPECT_EQ(around->slot, 4) << "the strip order goes on";
+    const std::array<float, kStripSprites> firstFallen = {0.0f, 150.5f, 250.5f, 350.5f, 450.5f};
+    const std::optional<StripWrap> first =
+        nextStripWrap(firstFallen, 5, {4, kNoStopMarker, 0}, false, 3, kPitch, kBottom);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->slot, 0) << "slot 0 follows the last slot";
 }
 
 }  // namespace

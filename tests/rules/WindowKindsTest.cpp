@@ -64,7 +64,7 @@ TEST(WindowKinds, FrameStyles) {
 }
 
 TEST(WindowKinds, EveryKindHasItsOwnRow) {
-    for (int i = 0; i <= static_cast<int>(WindowKind::ExitScatter); ++i) {
+    for (int i = 0; i < static_cast<int>(WindowKind::Count); ++i) {
         const auto kind = static_cast<WindowKind>(i);
         SCOPED_TRACE(i);
         EXPECT_EQ(windowKind(kind).kind, kind);

@@ -10,10 +10,10 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "support/TouchProbe.h"
-#include "lobby/SymbolBox.h"
 #include "shell/HelloWorld.h"
 #include "shell/LoaderLayer.h"
 #include "shell/SM.h"
+#include "shell/SymbolBox.h"
 
 namespace shell::test {
 namespace {

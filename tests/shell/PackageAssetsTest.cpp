@@ -12,11 +12,11 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/SpriteSheet.h"
 #include "engine/TextureCache.h"
-#include "lobby/SymbolBox.h"
 #include "rules/MachineNames.h"
 #include "shell/AudioManager.h"
 #include "shell/Loader.h"
 #include "shell/SM.h"
+#include "shell/SymbolBox.h"
 
 // The committed package (assets/) against what the code names. Downloaded machines keep their files in
 // downloads/<download key>/, which the tests copy into the writable folder as the Java side would.

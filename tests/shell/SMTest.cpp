@@ -15,6 +15,7 @@
 #include "machine/KorobkaLoad.h"
 #include "shell/ParseManagerPlus.h"
 #include "shell/SM.h"
+#include "shell/ScreenMetrics.h"
 #include "shell/UserSettings.h"
 
 namespace shell::test {
@@ -89,6 +90,11 @@ TEST_F(SMTest, WindowMetricsTruncateTheSizeBeforeDividing) {
         EXPECT_FLOAT_EQ(sm->returnWinSize_o_size(), c.scale);
         EXPECT_FLOAT_EQ(sm->returnWinSize_o_size_x(), c.scaleX);
         EXPECT_FLOAT_EQ(sm->returnSootnoshenie(), c.proportion);
+        const ScreenMetrics m = screenMetrics();
+        EXPECT_EQ(m.w, static_cast<float>(c.width));
+        EXPECT_EQ(m.h, static_cast<float>(c.height));
+        EXPECT_FLOAT_EQ(m.s, c.scale);
+        EXPECT_FLOAT_EQ(m.sx, c.scaleX);
     }
 }
 

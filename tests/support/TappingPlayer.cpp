@@ -6,13 +6,11 @@
 #include "engine/Director.h"
 #include "engine/Inspector.h"
 #include "engine/Ref.h"
+#include "engine/Scene.h"
 #include "engine/TouchDispatcher.h"
 #include "lobby/OknoManager.h"
-#include "machine/KorobkaLoad.h"
-#include "machine/SlotsGame.h"
-#include "shell/HelloWorld.h"
-#include "shell/ParseManager.h"
-#include "shell/SM.h"
+#include "lobby/PlayerView.h"
+#include "rules/PlayerWait.h"
 
 namespace test_support {
 namespace {
@@ -20,50 +18,31 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr long kWaitLimitFrames = 10L * 60L * 60L;
 
-SM* sm() { return SM::sharedIfCreated(); }
-
-bool notOpened() {
-    const ParseManager* parse = sm() ? sm()->peekParse() : nullptr;
-    return !parse || !parse->isGameOpen();
+// The game's own reading of why it does not wait for the player yet.
+template <PlayerWait kWait>
+bool gameSays() {
+    return PlayerView::now().wait == kWait;
 }
 
-bool loadingOverlayUp() { return sm() && sm()->returnLoadLayer(); }
-
-PickBonusLayer* pickingBonus() {
-    KorobkaLoad* machine = sm() ? sm()->returnKorobka() : nullptr;
-    auto* bonus = machine ? dynamic_cast<PickBonusLayer*>(machine->bonusLayer) : nullptr;
-    return bonus && bonus->isVisible() && bonus->touchOn && !windowOnTop() ? bonus : nullptr;
-}
-
-// The spin's bonus game waits for the player while it offers a pick.
-bool spinRuns() {
-    const KorobkaLoad* machine = sm() ? sm()->returnKorobka() : nullptr;
-    const SlotsGame* slots = machine ? sm()->returnSlots() : nullptr;
-    return machine && !windowOnTop() && (!slots || slots->busy) && !bonusPickOnOffer();
+gx::Node* okOrClose(gx::Node* window) {
+    gx::Node* ok = gx::Inspector::findShownByName(window, "ok");
+    return ok ? ok : gx::Inspector::findShownByName(window, "close");
 }
 
 gx::Node* itself(gx::Node* shown) { return shown; }
 
 std::string bonusLine(gx::Node*) {
-    const BonusPick& state = pickingBonus()->state();
+    const BonusPick& state = PlayerView::now().bonusOnOffer->state();
     return "bonus: machine " + std::to_string(state.def().machine) + ", stade " + std::to_string(state.stade) +
            ", points " + std::to_string(state.points());
 }
 
 bool tapFirstOpen(gx::Node*) {
-    const std::vector<PickBonusLayer::OpenObject> objects = pickingBonus()->openObjects();
-    if (objects.empty()) return false;
+    const std::vector<PickBonusLayer::OpenObject> objects = PlayerView::now().bonusOnOffer->openObjects();
     gx::TouchDispatcher& touches = gx::Director::instance().getTouchDispatcher();
     touches.queueTouch(gx::TouchPhase::Began, gx::Inspector::kTapTouchId, objects.front().tap);
     touches.queueTouch(gx::TouchPhase::Ended, gx::Inspector::kTapTouchId, objects.front().tap);
     return true;
-}
-
-bool nothingStands() { return !windowOnTop() && sm() && !sm()->returnKorobka() && !sm()->returnMenu(); }
-
-gx::Node* okOrClose(gx::Node* window) {
-    gx::Node* ok = gx::Inspector::findShownByName(window, "ok");
-    return ok ? ok : gx::Inspector::findShownByName(window, "close");
 }
 
 const Answer* firstWaiting(gx::Node*& shown) {
@@ -77,10 +56,12 @@ const Answer* firstWaiting(gx::Node*& shown) {
 }  // namespace
 
 const std::vector<BusyReason> kBusyReasons = {
-    {"the game has not opened", notOpened},
-    {"a loading overlay is up", loadingOverlayUp},
-    {"a spin runs", spinRuns},
-    {"neither a machine nor the lobby stands", nothingStands},
+    {"the game has not opened", gameSays<PlayerWait::NotOpened>},
+    {"a loading overlay is up", gameSays<PlayerWait::Loading>},
+    {"a spin runs", gameSays<PlayerWait::SpinRuns>},
+    {"a double-up card turns", gameSays<PlayerWait::DoubleUpTurns>},
+    {"neither a machine nor the lobby stands", gameSays<PlayerWait::NothingStands>},
+    {"the lobby's carousel moves", gameSays<PlayerWait::CarouselMoves>},
 };
 
 const std::vector<Answer> kAnswers = {
@@ -88,22 +69,11 @@ const std::vector<Answer> kAnswers = {
     {"the bonus game's pick", bonusPickOnOffer, itself, bonusLine, tapFirstOpen},
 };
 
-gx::Node* bonusPickOnOffer() {
-    const PickBonusLayer* bonus = pickingBonus();
-    if (!bonus) return nullptr;
-    const std::vector<PickBonusLayer::OpenObject> objects = bonus->openObjects();
-    return objects.empty() ? nullptr : objects.front().node;
-}
+gx::Node* windowOnTop() { return PlayerView::now().windowOnTop; }
 
-// The root layer keeps its children in drawing order, so the last window among them is the one on top.
-gx::Node* windowOnTop() {
-    const HelloWorld* root = sm() ? sm()->returnHello() : nullptr;
-    if (!root) return nullptr;
-    const std::vector<gx::RefPtr<gx::Node>>& children = root->getChildren();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (auto* window = dynamic_cast<OknoManager*>(child->get())) return window;
-    }
-    return nullptr;
+gx::Node* bonusPickOnOffer() {
+    const PickBonusLayer* bonus = PlayerView::now().bonusOnOffer;
+    return bonus ? bonus->openObjects().front().node : nullptr;
 }
 
 std::string windowLine(gx::Node* window) {

@@ -26,16 +26,17 @@ struct Answer {
     bool (*tap)(gx::Node* shown) = nullptr;
 };
 
-// The game is waiting for the player unless one of these holds: it has not opened yet, a loading overlay is
-// up, or, with no window on top, a spin runs or neither a machine nor the lobby stands. A show or a game that
-// keeps the player waiting adds its row here.
+// The game is waiting for the player unless one of these holds: the game's own reasons (PlayerView) that it
+// has not opened yet, a loading overlay is up, or, with no window on top, a spin runs (its celebrations
+// included), a double-up card turns or neither a machine nor the lobby stands. A show or a game that keeps
+// the player waiting adds its row here.
 extern const std::vector<BusyReason> kBusyReasons;
 // What a player who plays on answers, the first row that finds something first: the window on top, with its
 // "ok" button where it shows one and its "close" button elsewhere; then a bonus game's armed pick, with the
 // first object still open. A show that waits for a tap adds its row here.
 extern const std::vector<Answer> kAnswers;
 
-// The window the player sees: the topmost window on the root layer; null when none is open.
+// The window the player sees (PlayerView): the topmost window on the root layer; null when none is open.
 gx::Node* windowOnTop();
 // "window: KIND: TEXT | TEXT | ..." for a window, its visible texts in drawing order.
 std::string windowLine(gx::Node* window);

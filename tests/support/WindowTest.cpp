@@ -8,6 +8,7 @@
 #include "lobby/MainMenuLayer.h"
 #include "lobby/OknoManager.h"
 #include "machine/KorobkaLoad.h"
+#include "machine/NodeNames.h"
 #include "shell/HelloWorld.h"
 #include "shell/SM.h"
 
@@ -35,6 +36,15 @@ void WindowTest::openMachine(int number) {
     }
     ASSERT_NE(sm->returnKorobka(), nullptr);
     ASSERT_NE(sm->returnKorobka()->bigWinLayer, nullptr) << "machine " << number << " did not build itself";
+}
+
+void WindowTest::backToLobby() {
+    SM* sm = SM::shared();
+    ASSERT_NE(sm->returnKorobka(), nullptr);
+    tap(named(sm->returnKorobka(), node_names::kLobby));
+    for (int frame = 0; frame < 3 * 60 && !(sm->returnMenu() && !sm->returnLoadLayer()); ++frame) frames(1);
+    ASSERT_EQ(sm->returnKorobka(), nullptr) << "the machine did not leave";
+    ASSERT_NE(lobby(), nullptr) << "no lobby came back";
 }
 
 HelloWorld* WindowTest::root() const { return SM::shared()->returnHello(); }

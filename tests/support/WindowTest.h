@@ -26,6 +26,8 @@ protected:
     // Leaves the lobby for machine `number` through the lobby's machine start, and runs until the machine has
     // built itself.
     void openMachine(int number);
+    // The open machine's lobby button, and frames until the new lobby stands.
+    void backToLobby();
 
     HelloWorld* root() const;
     MainMenuLayer* lobby() const;

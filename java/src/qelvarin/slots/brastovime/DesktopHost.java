@@ -126,7 +126,8 @@ public final class DesktopHost {
         transcript.print("jni: version " + (version >> 16) + "." + (version & 0xffff));
         // After the launch, so that what the game logs about the listener is printed; long before the game's
         // first call into Java, 2.9 s later.
-        game.startTimer(new ScriptedBackEnd(options.behaviour(), game, queue, clock, transcript));
+        game.startTimer(new ScriptedBackEnd(options.behaviour(), game, queue, clock, transcript,
+                new MachineDownloads(options.packageDir, options.dataDir)));
         for (String path : options.taps) {
             transcript.print("tap: " + path + (SlotsRenderer.nativeTapNode(path) ? " -> queued" : " -> no node"));
         }
@@ -283,11 +284,11 @@ public final class DesktopHost {
                     case "--library" -> options.library = Path.of(value(args, ++i)).toAbsolutePath().toString();
                     case "--package" -> options.packageDir = Path.of(value(args, ++i)).toAbsolutePath();
                     case "--data" -> options.dataDir = Path.of(value(args, ++i)).toAbsolutePath();
-                    case "--seconds" -> options.seconds = seconds(value(args, ++i));
+                    case "--seconds" -> options.seconds = SimulatedClock.readSeconds("--seconds", value(args, ++i));
                     case "--seed" -> options.seed = seed(value(args, ++i));
                     case "--quiet" -> options.quiet = true;
                     case "--realtime" -> options.realtime = true;
-                    case "--tap" -> options.taps.add(value(args, ++i));
+                    case "--tap" -> options.taps.add(Verbs.tagPath("--tap", value(args, ++i)));
                     case "--dump" -> options.dump = true;
                     case "--offline" -> options.offline = true;
                     case "--config" -> options.config = readFile(value(args, ++i), PushedConfig::read);
@@ -349,14 +350,6 @@ public final class DesktopHost {
                 throw new IllegalArgumentException("--throw-in needs a listener method, not " + name);
             }
             return name;
-        }
-
-        private static double seconds(String text) {
-            Double seconds = SimulatedClock.parseSeconds(text);
-            if (seconds == null) {
-                throw new IllegalArgumentException("--seconds needs a number of seconds, zero or more, not " + text);
-            }
-            return seconds;
         }
 
         private static Path defaultDataDir() {

@@ -4,6 +4,11 @@ import java.io.IOException;
 import java.lang.reflect.InvocationTargetException;
 import java.lang.reflect.Method;
 import java.lang.reflect.Modifier;
+import java.nio.ByteBuffer;
+import java.nio.CharBuffer;
+import java.nio.charset.CharsetDecoder;
+import java.nio.charset.CoderResult;
+import java.nio.charset.CodingErrorAction;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
@@ -30,11 +35,13 @@ import java.util.List;
 final class HostScript {
     private record Call(int line, double seconds, Method function, Object[] args) {}
 
+    private static final String BYTE_ORDER_MARK = "\uFEFF";
+
     /**
-     * The session that the host plays when it is given no options: the lobby's first machine, 4, the one a new
-     * player can open (machine 1 opens at level 8).
+     * The session that the host plays when it is given no options: the lobby read, its first machine, 4, the
+     * one a new player can open (machine 1 opens at level 8), opened through the carousel, and the lobby again.
      */
-    private static final List<String> DEMO = List.of("open 4", "spins 20", "lobby");
+    private static final List<String> DEMO = List.of("lobby-state", "open 4", "spins 20", "lobby", "lobby-state");
 
     private final String source;
     private final List<Call> calls;
@@ -48,10 +55,41 @@ final class HostScript {
 
     /** @throws IllegalArgumentException naming the file and line of the first line that cannot be run */
     static HostScript read(Path file) throws IOException {
-        return parse(file.toString(), Files.readAllLines(file, StandardCharsets.UTF_8));
+        return parse(file.toString(), utf8Lines(file.toString(), Files.readAllBytes(file)));
     }
 
-    /** A short session: 20 spins on the lobby's first machine, then back to the lobby. */
+    /**
+     * The lines of a UTF-8 text, a byte order mark at its start left out.
+     *
+     * @throws IllegalArgumentException naming the first line that is not UTF-8
+     */
+    static List<String> utf8Lines(String source, byte[] bytes) {
+        ByteBuffer in = ByteBuffer.wrap(bytes);
+        CharBuffer out = CharBuffer.allocate(bytes.length);
+        CharsetDecoder decoder = StandardCharsets.UTF_8.newDecoder()
+                .onMalformedInput(CodingErrorAction.REPORT)
+                .onUnmappableCharacter(CodingErrorAction.REPORT);
+        CoderResult result = decoder.decode(in, out, true);
+        if (result.isError()) {
+            throw new IllegalArgumentException(source + ":" + lineAt(bytes, in.position())
+                    + ": the line is not UTF-8 text");
+        }
+        String text = out.flip().toString();
+        return List.of((text.startsWith(BYTE_ORDER_MARK) ? text.substring(1) : text).split("\r\n|\r|\n", -1));
+    }
+
+    /** The number of the line that holds the byte at `offset`, counting line breaks as the lines split. */
+    private static int lineAt(byte[] bytes, int offset) {
+        int line = 1;
+        for (int i = 0; i < offset; ++i) {
+            if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 >= bytes.length || bytes[i + 1] != '\n'))) {
+                ++line;
+            }
+        }
+        return line;
+    }
+
+    /** A short session: the lobby, 20 spins on its first machine, then back to the lobby. */
     static HostScript demo() {
         return parse("demo", DEMO);
     }
@@ -108,7 +146,7 @@ final class HostScript {
         if (space < 0) {
             throw new IllegalArgumentException("expected SECONDS NAME(ARGS), got: " + text);
         }
-        double seconds = parseSeconds(text.substring(0, space));
+        double seconds = SimulatedClock.readSeconds("the time", text.substring(0, space));
         String expression = text.substring(space).strip();
         int open = expression.indexOf('(');
         if (open <= 0 || !expression.endsWith(")")) {
@@ -131,14 +169,6 @@ final class HostScript {
             }
         }
         return -1;
-    }
-
-    private static double parseSeconds(String text) {
-        Double seconds = SimulatedClock.parseSeconds(text);
-        if (seconds == null) {
-            throw new IllegalArgumentException("the time must be a number of seconds, zero or more, not " + text);
-        }
-        return seconds;
     }
 
     /** The exports a script may call: the public methods of GameCalls. */

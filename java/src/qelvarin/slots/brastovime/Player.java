@@ -8,9 +8,10 @@ import java.util.Map;
 
 /**
  * Plays the player lines of a script, one after another, through taps on the nodes the game shows, stepping
- * frames as the host does; the steps of {@link Verbs} call the actions here. Every line but wait and dump first waits until the game waits for the player; a
- * line that acts then waits again. A wait gives up after {@value #IDLE_LIMIT_SECONDS} simulated seconds in
- * which no spin was played (a long free-spin series or auto-spin run keeps it going).
+ * frames as the host does; the steps of {@link Verbs} call the actions here. Every line but wait and dump
+ * first waits until the game waits for the player; a line that acts then waits again. A wait gives up after
+ * {@value #IDLE_LIMIT_SECONDS} simulated seconds in which no spin was played (a long free-spin series or
+ * auto-spin run keeps it going).
  */
 final class Player {
     /** Steps one frame of the host: the frame itself, the game's lines, the queued work. */
@@ -35,6 +36,26 @@ final class Player {
     /** The names a window gives the button that answers it and its close button. */
     private static final String ANSWER = "ok";
     private static final String CLOSE = "close";
+    /** The carousel's nodes: an icon is "icon" and its lobby position; the arrows. */
+    private static final String ICON = "icon";
+    private static final String PAGE_ON = "arrowRight";
+    private static final String PAGE_BACK = "arrowLeft";
+    /** The fields of nativeLobbyIcon and nativeLobbyState. */
+    private static final int ICON_POSITION = 1;
+    private static final int ICON_PAGE = 2;
+    private static final int ICON_LABEL = 3;
+    private static final int STATE_PAGE = 0;
+    private static final int STATE_COUNTDOWN = 1;
+    private static final int STATE_JACKPOT = 2;
+    private static final int STATE_BALANCE = 3;
+    /** The icon labels and countdown texts the player lines read. */
+    private static final String DOWNLOADING = "DOWNLOAD";
+    private static final String READY = "GET STARTED";
+    private static final String BONUS_DUE = "Get bonus";
+    private static final String OFFLINE = "OFFLINE";
+    /** The time bonus comes every two hours; a countdown that stays offline this long has no times. */
+    static final double BONUS_WAIT_LIMIT_SECONDS = 7200.0 + IDLE_LIMIT_SECONDS;
+    static final double OFFLINE_LIMIT_SECONDS = 5.0;
 
     private final Frames frames;
     private final SimulatedClock clock;
@@ -62,14 +83,112 @@ final class Player {
         }
     }
 
-    /** Opens machine N from the lobby, as a tap on its icon does. */
+    /**
+     * Opens machine N from the lobby the player's way: the carousel's arrows to the page of its icon, then a
+     * tap on the icon; a machine whose files are absent is downloaded by that tap, and a second tap opens it
+     * once the download has ended.
+     */
     void open(int machine) throws Refusal {
         waitWithoutWindow();
-        String error = SlotsRenderer.nativeOpenMachine(machine);
-        if (error != null) {
-            throw new Refusal(error);
+        String[] icon = lobbyIcon(machine);
+        turnPages(Integer.parseInt(icon[ICON_PAGE]));
+        String name = ICON + icon[ICON_POSITION];
+        tap(shownNode(name));
+        settle();
+        if (Screen.showing() == Screen.LOBBY) {
+            awaitDownload(machine);
+            tap(shownNode(name));
+            settle();
         }
+        showWindowIfAny();
+    }
+
+    /** The icon of machine N, or the refusal that says why no tap opens it. */
+    private static String[] lobbyIcon(int machine) throws Refusal {
+        String[] icon = SlotsRenderer.nativeLobbyIcon(machine);
+        if (icon.length == 1) {
+            throw new Refusal(icon[0]);
+        }
+        return icon;
+    }
+
+    /** The carousel's arrows, one page at a time, until `page` shows. */
+    private void turnPages(int page) throws Refusal {
+        int shown;
+        while ((shown = lobbyPage()) != page) {
+            tap(shownNode(shown < page ? PAGE_ON : PAGE_BACK));
+            settle();
+            if (lobbyPage() == shown) {
+                throw new Refusal("the carousel stays on page " + shown);
+            }
+        }
+    }
+
+    private static int lobbyPage() throws Refusal {
+        return Integer.parseInt(lobbyState()[STATE_PAGE]);
+    }
+
+    private static String[] lobbyState() throws Refusal {
+        String[] state = SlotsRenderer.nativeLobbyState();
+        if (state == null) {
+            throw new Refusal("the lobby is not on screen");
+        }
+        return state;
+    }
+
+    /** The tap on an absent machine's icon queued its download: its label reads so until it ends. */
+    private void awaitDownload(int machine) throws Refusal {
+        long limit = clock.frames() + SimulatedClock.frameAt(IDLE_LIMIT_SECONDS);
+        String label;
+        while ((label = lobbyIcon(machine)[ICON_LABEL]).equals(DOWNLOADING)) {
+            if (clock.frames() >= limit) {
+                throw new Refusal(String.format(Locale.ROOT, "the download of machine %d has not ended after %.0f"
+                        + " simulated seconds", machine, IDLE_LIMIT_SECONDS));
+            }
+            frames.step();
+        }
+        if (!label.equals(READY)) {
+            throw new Refusal("the download of machine " + machine + " did not end: its icon reads \"" + label
+                    + "\"");
+        }
+    }
+
+    /** A carousel arrow: "+" the next page, "-" the one before. */
+    void page(String arrow) throws Refusal {
+        waitWithoutWindow();
+        int shown = lobbyPage();
+        tap(shownNode(arrow.equals("+") ? PAGE_ON : PAGE_BACK));
         settleAndShowWindow();
+        if (lobbyPage() == shown) {
+            throw new Refusal("the carousel has no page " + (arrow.equals("+") ? "after" : "before") + " page "
+                    + shown);
+        }
+    }
+
+    /** Simulated time runs until the lobby's time bonus is due. */
+    void waitBonus() throws Refusal {
+        waitUntilIdle();
+        long limit = clock.frames() + SimulatedClock.frameAt(BONUS_WAIT_LIMIT_SECONDS);
+        long offlineLimit = clock.frames() + SimulatedClock.frameAt(OFFLINE_LIMIT_SECONDS);
+        String countdown;
+        while (!(countdown = lobbyState()[STATE_COUNTDOWN]).equals(BONUS_DUE)) {
+            if (countdown.equals(OFFLINE) && clock.frames() >= offlineLimit) {
+                throw new Refusal("the time bonus has no countdown: the lobby shows " + OFFLINE);
+            }
+            if (clock.frames() >= limit) {
+                throw new Refusal(String.format(Locale.ROOT, "the time bonus is not due after %.0f simulated"
+                        + " seconds (%s)", BONUS_WAIT_LIMIT_SECONDS, countdown));
+            }
+            frames.step();
+        }
+    }
+
+    /** Prints the carousel's page, the countdown, the jackpot and the balance. */
+    void lobbyStateLine() throws Refusal {
+        waitUntilIdle();
+        String[] state = lobbyState();
+        transcript.print("lobby: page " + state[STATE_PAGE] + ", countdown " + state[STATE_COUNTDOWN] + ", jackpot "
+                + state[STATE_JACKPOT] + ", balance " + state[STATE_BALANCE]);
     }
 
     /** Taps the shown button of the game with this name. */
@@ -87,6 +206,8 @@ final class Player {
         for (int i = 0; i < count; ++i) {
             waitUntilIdle();
             answerWindows();
+            playBonus();
+            requireLowestStake(i, count);
             long bonusesBefore = SlotsRenderer.nativePlayerTotals()[SlotsRenderer.TOTAL_BONUS_TRIGGERS];
             tap(shownNode(Verbs.SPIN_BUTTON));
             settle();
@@ -98,13 +219,80 @@ final class Player {
         }
     }
 
+    /** Taps the double-up button: the game opens on the spin's win. */
+    void openDoubleUp() throws Refusal {
+        press(Verbs.DOUBLE_BUTTON);
+        if (!doubleUpOpen()) {
+            throw new Refusal("the double-up game did not open: the spin has no win to double");
+        }
+    }
+
+    /** Turns the K-th card of the double-up game and waits until its deal is decided. */
+    void turnCard(int card) throws Refusal {
+        waitUntilIdle();
+        if (!doubleUpOpen()) {
+            throw new Refusal("no double-up game is open");
+        }
+        tap(shownNode(Verbs.CARD_PREFIX + card));
+        settle();
+    }
+
+    /**
+     * A whole double-up as a cautious player plays it: card K turned, again after an equal rank, the stake
+     * taken after a higher one; a lower one ends it on its own.
+     */
+    void doubleUp(int card) throws Refusal {
+        openDoubleUp();
+        while (true) {
+            turnCard(card);
+            long[] state = SlotsRenderer.nativeDoubleUp();
+            if (state[SlotsRenderer.DOUBLE_OPEN] == 0) {
+                return;
+            }
+            if (state[SlotsRenderer.DOUBLE_LAST_OUTCOME] > 0) {
+                press(Verbs.TAKE_BUTTON);
+                return;
+            }
+        }
+    }
+
+    private static boolean doubleUpOpen() {
+        return SlotsRenderer.nativeDoubleUp()[SlotsRenderer.DOUBLE_OPEN] != 0;
+    }
+
+    /** A balance below the lowest stake plays no spin: the run of spins ends there, saying how far it got. */
+    private static void requireLowestStake(int played, int count) throws Refusal {
+        long[] totals = SlotsRenderer.nativePlayerTotals();
+        long balance = totals[SlotsRenderer.TOTAL_BALANCE];
+        long lowest = totals[SlotsRenderer.TOTAL_LOWEST_STAKE];
+        if (balance < lowest) {
+            throw new Refusal(String.format(Locale.ROOT, "the balance of %d coins is below the lowest stake of %d"
+                    + " coins; %d of %d spins played", balance, lowest, played, count));
+        }
+    }
+
+    /**
+     * A spin hurried as a player stops the reels early: the spin button tapped, and tapped again the seconds
+     * later while the spin runs (on the frame after the first tap's at the earliest); then the grid the reels
+     * landed on.
+     */
+    void hurry(double seconds) throws Refusal {
+        waitWithoutWindow();
+        tap(shownNode(Verbs.SPIN_BUTTON));
+        stepFrames(Math.max(1, SimulatedClock.frameAt(seconds)));
+        if (waitsForPlayer()) {
+            throw new Refusal("the spin has ended before the second tap");
+        }
+        tap(shownNode(Verbs.SPIN_BUTTON));
+        settle();
+        transcript.print("landed: grid " + SlotsRenderer.nativeLandedGrid());
+        showWindowIfAny();
+    }
+
     /** Picks the K-th object the bonus game offers, counted in the game's order, and shows the window it led to. */
     void pick(int k) throws Refusal {
         pickOnOffer(k);
-        String[] window = SlotsRenderer.nativeWindow();
-        if (window != null) {
-            transcript.print(windowLine(window));
-        }
+        showWindowIfAny();
     }
 
     /** The pick and its prize. */
@@ -137,19 +325,22 @@ final class Player {
         transcript.print(bonus == null ? "bonus: none" : bonusLine(bonus));
     }
 
-    /** A bonus game that waits for picks: the first object still open each time, then its points and credit. */
+    /**
+     * Each bonus game that waits for picks, one after the other: the first object still open each time until
+     * its result window shows, then its points and credit, and the windows that follow answered.
+     */
     private void playBonus() throws Refusal {
         long[] bonus = SlotsRenderer.nativeBonus();
-        if (bonus == null || bonus[SlotsRenderer.BONUS_ON_OFFER] == 0) {
-            return;
-        }
-        transcript.print(bonusLine(bonus));
         while (bonus != null && bonus[SlotsRenderer.BONUS_ON_OFFER] > 0) {
-            pickOnOffer(1);
+            transcript.print(bonusLine(bonus));
+            do {
+                pickOnOffer(1);
+                bonus = SlotsRenderer.nativeBonus();
+            } while (bonus[SlotsRenderer.BONUS_ON_OFFER] > 0);
+            printCredit(bonus);
             answerWindows();
             bonus = SlotsRenderer.nativeBonus();
         }
-        printCredit(bonus);
     }
 
     /** A bonus game that played by itself while its windows were answered: its turns, points and credit. */
@@ -206,9 +397,16 @@ final class Player {
         transcript.raw(SlotsRenderer.nativeDumpScene());
     }
 
+    /** The balance, the level and the machine's bet. */
     void balance() throws Refusal {
         waitUntilIdle();
         transcript.print(balanceLine(SlotsRenderer.nativePlayerTotals()));
+    }
+
+    /** The balance and the level, where no machine's bet is on screen. */
+    void standing() throws Refusal {
+        waitUntilIdle();
+        transcript.print(standingLine(SlotsRenderer.nativePlayerTotals()));
     }
 
     /** The next spin's grid: fifteen codes, the top row first. */
@@ -240,7 +438,7 @@ final class Player {
     void onScreen(String verb, Map<Screen, Verb.Step> steps) throws Refusal {
         waitUntilIdle();
         Screen screen = Screen.showing();
-        Verb.Step step = steps.get(screen);
+        Verb.Step step = steps.getOrDefault(screen, steps.get(Screen.ANY));
         if (step == null) {
             List<String> screens = new ArrayList<>();
             for (Screen where : steps.keySet()) {
@@ -254,16 +452,18 @@ final class Player {
 
     /**
      * Answers each window that is open, as a player who plays on would: its "ok" button when it shows one,
-     * else its close button. A window that stays as it was after its button is a refusal.
+     * else its close button. A window that is still on top after its button is a refusal; a new window of the
+     * same kind and texts is answered in its turn.
      */
     private void answerWindows() throws Refusal {
         String[] window;
         while ((window = SlotsRenderer.nativeWindow()) != null) {
+            long number = windowNumber();
             transcript.print(windowLine(window));
             String button = SlotsRenderer.nativeWindowButtonCentre(ANSWER) != null ? ANSWER : CLOSE;
             tap(windowButton(button));
             settle();
-            if (Arrays.equals(window, SlotsRenderer.nativeWindow())) {
+            if (windowNumber() == number) {
                 throw new Refusal("the window " + window[0] + " stays open after its \"" + button + "\" button");
             }
         }
@@ -310,6 +510,10 @@ final class Player {
     /** As settle, then the window the line led to, if any. */
     private void settleAndShowWindow() throws Refusal {
         settle();
+        showWindowIfAny();
+    }
+
+    private void showWindowIfAny() {
         String[] window = SlotsRenderer.nativeWindow();
         if (window != null) {
             transcript.print(windowLine(window));
@@ -327,7 +531,7 @@ final class Player {
         long limit = SimulatedClock.frameAt(IDLE_LIMIT_SECONDS);
         long progress = progressMade();
         long lastProgress = clock.frames();
-        while (!SlotsRenderer.nativeIsIdle()) {
+        while (!waitsForPlayer()) {
             if (clock.frames() - lastProgress >= limit) {
                 throw new Refusal(String.format(Locale.ROOT, "the game is not idle after %.0f simulated seconds",
                         IDLE_LIMIT_SECONDS));
@@ -350,22 +554,40 @@ final class Player {
 
     /** Lets the seconds of simulated time pass. */
     void stepFor(double seconds) {
-        long end = clock.frames() + SimulatedClock.frameAt(seconds);
+        stepFrames(SimulatedClock.frameAt(seconds));
+    }
+
+    private void stepFrames(long count) {
+        long end = clock.frames() + count;
         while (clock.frames() < end) {
             frames.step();
         }
+    }
+
+    private static boolean waitsForPlayer() {
+        return SlotsRenderer.nativePlayerView()[SlotsRenderer.VIEW_WAITS_FOR_PLAYER] != 0;
+    }
+
+    private static long windowNumber() {
+        return SlotsRenderer.nativePlayerView()[SlotsRenderer.VIEW_WINDOW_NUMBER];
     }
 
     private static long spinsPlayed() {
         return SlotsRenderer.nativePlayerTotals()[SlotsRenderer.TOTAL_SPINS];
     }
 
-    static String balanceLine(long[] totals) {
-        return String.format(Locale.ROOT, "balance: %d coins, level %d (experience %d of %d), line bet %d x %d lines"
-                + " = %d", totals[SlotsRenderer.TOTAL_BALANCE], totals[SlotsRenderer.TOTAL_LEVEL],
-                totals[SlotsRenderer.TOTAL_EXPERIENCE], totals[SlotsRenderer.TOTAL_EXPERIENCE_FOR_NEXT_LEVEL],
+    /** "balance: B coins, level L (experience E of N), line bet X x K lines = S". */
+    private static String balanceLine(long[] totals) {
+        return standingLine(totals) + String.format(Locale.ROOT, ", line bet %d x %d lines = %d",
                 totals[SlotsRenderer.TOTAL_LINE_BET], totals[SlotsRenderer.TOTAL_ACTIVE_LINES],
                 totals[SlotsRenderer.TOTAL_BET]);
+    }
+
+    /** "balance: B coins, level L (experience E of N)". */
+    private static String standingLine(long[] totals) {
+        return String.format(Locale.ROOT, "balance: %d coins, level %d (experience %d of %d)",
+                totals[SlotsRenderer.TOTAL_BALANCE], totals[SlotsRenderer.TOTAL_LEVEL],
+                totals[SlotsRenderer.TOTAL_EXPERIENCE], totals[SlotsRenderer.TOTAL_EXPERIENCE_FOR_NEXT_LEVEL]);
     }
 
     static String sessionLine(long[] totals) {

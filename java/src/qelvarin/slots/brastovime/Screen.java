@@ -21,7 +21,7 @@ enum Screen {
 
     /** The screen showing now; null while the game shows neither the lobby nor a machine. */
     static Screen showing() {
-        return switch (SlotsRenderer.nativeScreen()) {
+        return switch ((int) SlotsRenderer.nativePlayerView()[SlotsRenderer.VIEW_SCREEN]) {
             case SlotsRenderer.SCREEN_LOBBY -> LOBBY;
             case SlotsRenderer.SCREEN_MACHINE -> MACHINE;
             default -> null;

@@ -6,7 +6,8 @@ import java.util.Set;
  * The listener the game calls, standing in for the app's network, store, banner, notification, download and
  * social-network services. Its seventeen public methods are the ones the game looks up by name and
  * signature. It prints every call and answers like a small scripted back-end: the answers wait in the frame
- * queue and reach the game between frames, or, with {@code answerAtOnce}, come from inside the call.
+ * queue and reach the game between frames, or, with {@code answerAtOnce}, come from inside the call. A
+ * machine download copies the machine's files from the package into the data folder before it ends.
  */
 public final class ScriptedBackEnd {
     /** The names of the listener methods; a test may make any of them throw. */
@@ -33,11 +34,13 @@ public final class ScriptedBackEnd {
     private final FrameQueue queue;
     private final SimulatedClock clock;
     private final Transcript transcript;
+    private final MachineDownloads downloads;
     private long lastCollection;
 
     ScriptedBackEnd(Behaviour behaviour, GameCalls game, FrameQueue queue, SimulatedClock clock,
-            Transcript transcript) {
+            Transcript transcript, MachineDownloads downloads) {
         this.behaviour = behaviour;
+        this.downloads = downloads;
         this.game = game;
         this.queue = queue;
         this.clock = clock;
@@ -82,8 +85,19 @@ public final class ScriptedBackEnd {
         if (behaviour.downloadsFail()) {
             answer(DOWNLOAD_SECONDS, () -> game.downloadAtlasError(lobbyPosition));
         } else {
-            answer(DOWNLOAD_SECONDS, () -> game.downloadAtlasEnded(machineNumber, lobbyPosition));
+            answer(DOWNLOAD_SECONDS, () -> deliver(machineNumber, lobbyPosition));
         }
+    }
+
+    /** The machine's files reach the data folder, then the game hears that the download ended. */
+    private void deliver(int machineNumber, int lobbyPosition) {
+        String failure = downloads.fetch(game.numberToName(machineNumber));
+        if (failure != null) {
+            transcript.print("host: the download of machine " + machineNumber + " fails: " + failure);
+            game.downloadAtlasError(lobbyPosition);
+            return;
+        }
+        game.downloadAtlasEnded(machineNumber, lobbyPosition);
     }
 
     /** Opens a web page; the last letter of the name is the Cyrillic capital Es, U+0421. */

@@ -1,5 +1,7 @@
 package qelvarin.slots.brastovime;
 
+import java.util.Locale;
+
 /**
  * The host's time: frames of 1/60 s counted from the launch. Nothing in the host reads the wall clock, so a
  * run with the same options prints the same lines.
@@ -29,14 +31,30 @@ final class SimulatedClock {
         ++frames;
     }
 
-    /** A number of seconds, zero or more, as the host's options and scripts write it; null when the text is not. */
-    static Double parseSeconds(String text) {
+    /** The longest stretch of simulated time a script or an option may ask for: a year. */
+    static final double MAX_SECONDS = 365.0 * 24 * 60 * 60;
+
+    /**
+     * A number of seconds from zero to {@link #MAX_SECONDS}, as the host's options and scripts write it.
+     *
+     * @param what the line or option that gives it, as its error names it
+     * @throws IllegalArgumentException when the text is not such a number
+     */
+    static double readSeconds(String what, String text) {
+        double seconds;
         try {
-            double seconds = Double.parseDouble(text);
-            return seconds >= 0.0 && !Double.isInfinite(seconds) ? seconds : null;
+            seconds = Double.parseDouble(text);
         } catch (NumberFormatException e) {
-            return null;
+            seconds = Double.NaN;
         }
+        if (!(seconds >= 0.0)) {
+            throw new IllegalArgumentException(what + " needs a number of seconds, zero or more, not " + text);
+        }
+        if (seconds > MAX_SECONDS) {
+            throw new IllegalArgumentException(String.format(Locale.ROOT,
+                    "%s takes at most %.0f seconds (a year of simulated time), not %s", what, MAX_SECONDS, text));
+        }
+        return seconds;
     }
 
     /** The first frame count at which `seconds` has passed since the launch. */

@@ -63,10 +63,14 @@ public final class SlotsRenderer {
     public static native float[] nativeShownNodeCentre(String name);
 
     /**
-     * Opens machine N from the lobby as a tap on its icon does, when the lobby shows it, the player's level
-     * has reached its position's level and its files are present. Null when it is opening, else why not.
+     * Where the player taps to open machine N in the lobby: {"", position, page, status label} of its first
+     * lobby icon, or {why not} when no tap opens it (no lobby on screen, no position shows it, locked by level,
+     * coming soon). The icon is the node named "icon" followed by its position.
      */
-    public static native String nativeOpenMachine(int machine);
+    public static native String[] nativeLobbyIcon(int machine);
+
+    /** The lobby as the player reads it: {page, countdown text, jackpot text, balance}; null without a lobby. */
+    public static native String[] nativeLobbyState();
 
     /**
      * The kind of the window the player sees (the topmost on the root layer) followed by its visible texts; null
@@ -78,13 +82,17 @@ public final class SlotsRenderer {
     public static native float[] nativeWindowButtonCentre(String name);
 
     /**
-     * The game waits for the player: no loading overlay is up, and a window is open, or the lobby shows, or the
-     * open machine is built and no spin runs.
+     * What the player faces, indexed by the VIEW_ constants: 1 when the game waits for the player (it has
+     * opened, no loading overlay is up, and a window is open, or the lobby shows, or the open machine is built
+     * and no spin runs), else 0; the screen under the windows, one of the SCREEN_ constants; the number of the
+     * window the player sees, counted in the order the game makes its windows, so that a window tells apart
+     * from a later one of the same kind and texts, or 0 when no window is open.
      */
-    public static native boolean nativeIsIdle();
+    public static native long[] nativePlayerView();
 
-    /** The screen under the windows: one of the SCREEN_ constants. */
-    public static native int nativeScreen();
+    public static final int VIEW_WAITS_FOR_PLAYER = 0;
+    public static final int VIEW_SCREEN = 1;
+    public static final int VIEW_WINDOW_NUMBER = 2;
 
     public static final int SCREEN_NONE = 0;
     public static final int SCREEN_LOBBY = 1;
@@ -106,6 +114,14 @@ public final class SlotsRenderer {
     public static final int TOTAL_WON = 10;
     public static final int TOTAL_FREE_SPIN_TRIGGERS = 11;
     public static final int TOTAL_BONUS_TRIGGERS = 12;
+    /** The smallest stake the open machine takes; 0 outside a machine. */
+    public static final int TOTAL_LOWEST_STAKE = 13;
+
+    /**
+     * The codes the open machine's reels show since they last landed, the top row first as a grid line writes
+     * them ("1,2,3,4,5 66,1,66,2,66 7,7,7,7,7"); null before the machine's first landing.
+     */
+    public static native String nativeLandedGrid();
 
     /** The open machine's bonus game, indexed by the BONUS_ constants; null before its first bonus. */
     public static native long[] nativeBonus();
@@ -125,6 +141,14 @@ public final class SlotsRenderer {
 
     /** Where a tap picks the K-th object (from 1) the bonus game offers, {x, y} in view coordinates; or null. */
     public static native float[] nativeBonusPickCentre(int k);
+
+    /** The double-up game, indexed by the DOUBLE_ constants: open (1) or not (0), deals decided, and the
+     * last deal's outcome (-1 lower, 0 equal, 1 higher). */
+    public static native long[] nativeDoubleUp();
+
+    public static final int DOUBLE_OPEN = 0;
+    public static final int DOUBLE_DEALS = 1;
+    public static final int DOUBLE_LAST_OUTCOME = 2;
 
     /**
      * A test seam for scripts: the next spin of the open machine shows the fifteen codes, five a row, the top

@@ -10,7 +10,8 @@ import java.util.Set;
 /**
  * The verbs of the player lines, one entry each: the parser, the player, the list of verbs a refused line
  * names and the host's help all come from this table. A verb whose meaning depends on the screen has one
- * entry per screen, all reading the same words; a line of it plays the entry of the screen showing.
+ * entry per screen, all reading the same words; a line of it plays the entry of the screen showing, or the
+ * verb's entry on any screen where that screen has none.
  */
 final class Verbs {
     private Verbs() {}
@@ -18,13 +19,23 @@ final class Verbs {
     /** The names the machine scene gives its buttons. */
     static final String SPIN_BUTTON = "spin";
 
+    /** The double-up game's take button and its four cards, card1 to card4 from the left. */
+    static final String DOUBLE_BUTTON = "double";
+    static final String TAKE_BUTTON = "take";
+    static final String CARD_PREFIX = "card";
+    static final int CARDS = 4;
+
+    /** The most spins one line may ask for. */
+    static final int MAX_SPINS = 100_000;
+
     private static final int GRID_ROWS = 3;
     private static final int GRID_REELS = 5;
 
     static final List<Verb> ALL = List.of(
-            new Verb("open", "N", Screen.ANY, "opens machine N from the lobby, as a tap on its icon does",
+            new Verb("open", "N", Screen.ANY, "pages the lobby's carousel to machine N's icon and taps it; an"
+                    + " absent machine is downloaded by the tap and opened once it is here",
                     words -> {
-                        int machine = positiveInt("open", one("open", words));
+                        int machine = wholeNumber("open", one("open", words), Integer.MAX_VALUE);
                         return player -> player.open(machine);
                     }),
             press("spin", SPIN_BUTTON, "taps the spin button once"),
@@ -32,13 +43,19 @@ final class Verbs {
                     + " bonus game played by picking the first object still open each time, or waited for when it"
                     + " plays by itself",
                     words -> {
-                        int count = positiveInt("spins", one("spins", words));
+                        int count = wholeNumber("spins", one("spins", words), MAX_SPINS);
                         return player -> player.spins(count);
+                    }),
+            new Verb("hurry", "SECONDS", Screen.ANY,
+                    "taps the spin button, and again SECONDS later to hurry the spin; prints the landed grid",
+                    words -> {
+                        double seconds = SimulatedClock.readSeconds("hurry", one("hurry", words));
+                        return player -> player.hurry(seconds);
                     }),
             new Verb("pick", "K", Screen.ANY, "picks the K-th object of the bonus game on screen, in the game's order"
                     + " (refused for a game that plays by itself)",
                     words -> {
-                        int k = positiveInt("pick", one("pick", words));
+                        int k = wholeNumber("pick", one("pick", words), Integer.MAX_VALUE);
                         return player -> player.pick(k);
                     }),
             new Verb("bonus", "", Screen.ANY, "prints the bonus game's machine, stage, picks left and points so far",
@@ -49,21 +66,49 @@ final class Verbs {
             plusMinus("lines", "linesPlus", "linesMinus", "taps the lines' + or - button"),
             press("maxbet", "maxLines", "taps the max-bet button"),
             press("lobby", "lobby", "taps the button back to the lobby"),
+            new Verb("page", "+|-", Screen.LOBBY, "taps the carousel's right (+) or left (-) arrow", words -> {
+                String arrow = one("page", words);
+                if (!arrow.equals("+") && !arrow.equals("-")) {
+                    throw new IllegalArgumentException("page takes + or -, not " + arrow);
+                }
+                return player -> player.page(arrow);
+            }),
+            new Verb("wait-bonus", "", Screen.LOBBY, "lets simulated time run until the time bonus is due",
+                    words -> none("wait-bonus", words, Player::waitBonus)),
+            new Verb("lobby-state", "", Screen.LOBBY, "prints the carousel's page, the time-bonus countdown, the"
+                    + " jackpot and the balance", words -> none("lobby-state", words, Player::lobbyStateLine)),
             new Verb("wait", "SECONDS", Screen.ANY, "lets SECONDS of simulated time pass", words -> {
-                double seconds = seconds("wait", one("wait", words));
+                double seconds = SimulatedClock.readSeconds("wait", one("wait", words));
                 return player -> player.stepFor(seconds);
             }),
             new Verb("tap", "PATH", Screen.ANY, "taps the node at a tag path such as 3/12/1", words -> {
-                String path = one("tap", words);
+                String path = tagPath("tap", one("tap", words));
                 return player -> player.tapPath(path);
             }),
             new Verb("dump", "", Screen.ANY, "prints the scene dump", words -> none("dump", words, Player::dump)),
-            new Verb("balance", "", Screen.ANY, "prints the balance, the level and the bet",
+            new Verb("balance", "", Screen.ANY, "prints the balance and the level",
+                    words -> none("balance", words, Player::standing)),
+            new Verb("balance", "", Screen.MACHINE, "prints the balance, the level and the bet",
                     words -> none("balance", words, Player::balance)),
             answer("ok", "taps the ok button of the window on top"),
             answer("close", "taps the close button of the window on top"),
             new Verb("window", "", Screen.ANY, "prints the window on top and its texts",
                     words -> none("window", words, Player::showWindow)),
+            new Verb("double", "[K]", Screen.ANY, "taps the double-up button; with K plays a whole double-up"
+                    + " cautiously: turns card K, again after an equal rank, takes the stake after a higher one",
+                    words -> {
+                        if (words.isEmpty()) {
+                            return Player::openDoubleUp;
+                        }
+                        int card = wholeNumber("double", one("double", words), CARDS);
+                        return player -> player.doubleUp(card);
+                    }),
+            new Verb("card", "K", Screen.ANY, "turns the K-th of the double-up's four cards, 1 to 4 from the left",
+                    words -> {
+                        int card = wholeNumber("card", one("card", words), CARDS);
+                        return player -> player.turnCard(card);
+                    }),
+            press("take", TAKE_BUTTON, "taps the double-up's take button"),
             new Verb("grid", "TOP MIDDLE BOTTOM", Screen.ANY,
                     "the next spin's rows, five symbol codes each, e.g. 1,2,3,4,5 66,1,66,2,66 7,7,7,7,7",
                     words -> {
@@ -131,17 +176,16 @@ final class Verbs {
         return meanings;
     }
 
-    /** A verb of several entries has one per screen, none of them on any screen, all with the same words. */
+    /**
+     * A verb of several entries has one per screen, all with the same words; an entry on any screen is its
+     * meaning on the screens that have none of their own.
+     */
     private static void checkScreens() {
         for (String name : names()) {
             List<Verb> meanings = named(name);
-            if (meanings.size() == 1) {
-                continue;
-            }
             Set<Screen> screens = new LinkedHashSet<>();
             for (Verb verb : meanings) {
-                if (verb.screen() == Screen.ANY || !screens.add(verb.screen())
-                        || !verb.arguments().equals(meanings.get(0).arguments())) {
+                if (!screens.add(verb.screen()) || !verb.arguments().equals(meanings.get(0).arguments())) {
                     throw new IllegalStateException("the verb " + name + " needs one entry per screen, with the"
                             + " same words");
                 }
@@ -185,24 +229,43 @@ final class Verbs {
         return words.get(0);
     }
 
-    static int positiveInt(String verb, String text) {
+    /** A whole number from 1 to `most`. */
+    static int wholeNumber(String verb, String text, int most) {
+        long value;
         try {
-            int value = Integer.parseInt(text);
-            if (value > 0) {
-                return value;
-            }
+            value = Long.parseLong(text);
         } catch (NumberFormatException e) {
-            // reported below
+            // Digits beyond a long are a number too large, anything else no number.
+            value = text.matches("[0-9]+") ? Long.MAX_VALUE : 0;
         }
-        throw new IllegalArgumentException(verb + " needs a whole number above 0, not " + text);
+        if (value <= 0) {
+            throw new IllegalArgumentException(verb + " needs a whole number above 0, not " + text);
+        }
+        if (value > most) {
+            throw new IllegalArgumentException(verb + " takes at most " + most + ", not " + text);
+        }
+        return (int) value;
     }
 
-    private static double seconds(String verb, String text) {
-        Double seconds = SimulatedClock.parseSeconds(text);
-        if (seconds == null) {
-            throw new IllegalArgumentException(verb + " needs a number of seconds, zero or more, not " + text);
+    /**
+     * A tag path such as 3/12/1. A step of -1 is refused: that is the engine's mark of a node without a tag, and
+     * would name the first untagged child.
+     */
+    static String tagPath(String what, String path) {
+        for (String step : path.split("/", -1)) {
+            if (isNoTag(step)) {
+                throw new IllegalArgumentException(what + " takes the tags of a path, and -1 is no tag: " + path);
+            }
         }
-        return seconds;
+        return path;
+    }
+
+    private static boolean isNoTag(String step) {
+        try {
+            return Integer.parseInt(step) == -1;
+        } catch (NumberFormatException e) {
+            return false; // the engine reports a malformed path
+        }
     }
 
     /** The rows top first, each five comma-separated codes. */

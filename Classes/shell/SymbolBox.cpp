@@ -1,4 +1,4 @@
-#include "lobby/SymbolBox.h"
+#include "shell/SymbolBox.h"
 
 #include <array>
 
