@@ -5,6 +5,7 @@
 #include "rules/PlayerWait.h"
 
 class PickBonusLayer;
+
 namespace gx {
 class Node;
 }
