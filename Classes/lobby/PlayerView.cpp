@@ -11,6 +11,8 @@
 #include "lobby/ReklamaManager.h"
 #include "machine/KorobkaLoad.h"
 #include "machine/DoubleManager.h"
+#include "machine/KorobkaLoad.h"
+#include "machine/PlayTableManager.h"
 #include "machine/SlotsGame.h"
 #include "shell/HelloWorld.h"
 #include "shell/ParseManager.h"
@@ -61,6 +63,8 @@ PlayerView PlayerView::now() {
     const bool machine = sm->returnKorobka() != nullptr;
     const bool lobby = sm->returnMenu() != nullptr;
     view.screen = machine ? Screen::Machine : lobby ? Screen::Lobby : Screen::None;
+    const PlayTableManager* table = machine ? sm->returnKorobka()->playTable : nullptr;
+    if (table && table->isVisible()) view.screen = Screen::PayTable;
     const ParseManager* parse = sm->peekParse();
     const SlotsGame* slots = machine ? sm->returnSlots() : nullptr;
     if (!view.windowOnTop) view.bonusOnOffer = pickOnOffer(*sm);

@@ -18,6 +18,7 @@ class BtnLineManager;
 class DoubleManager;
 class GameManager;
 class LinesManager;
+class PlayTableManager;
 class PodshetWin;
 class RandomSymbol;
 class SlotsGame;
@@ -48,7 +49,7 @@ public:
     // is not built: the opening goes back to the lobby.
     void initKorobka();
     // The second half of the build: the celebration layer, the generator opens on the machine, the line
-    // markers; then CloseOknoLoad and the machine's input on.
+    // markers, the pay table (hidden); then CloseOknoLoad and the machine's input on.
     void initElemKorobka();
     // The end of the build: the loading overlay closes, the texture cache is logged, the music starts.
     void CloseOknoLoad();
@@ -68,6 +69,7 @@ public:
     void StartGameInputMaxLine();
     // The double-up game on the spin's win, for a spin that won.
     void StartGameDouble();
+    // The pay table at its first page, with the machine's and the lobby's menus off; nothing while a spin runs.
     void openPlayTable();
     void openMagazin();
     // The options window.
@@ -207,6 +209,7 @@ public:
     PodshetWin* winCounter = nullptr;
     LinesManager* paylines = nullptr;
     BigWinManager* bigWinLayer = nullptr;
+    PlayTableManager* playTable = nullptr;
     DoubleManager* doubleLayer = nullptr;
     BtnLineManager* lineMarkers = nullptr;
     SpinButtonManager* spinButton = nullptr;

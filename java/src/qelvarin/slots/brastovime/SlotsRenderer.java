@@ -100,6 +100,7 @@ public final class SlotsRenderer {
     public static final int SCREEN_NONE = 0;
     public static final int SCREEN_LOBBY = 1;
     public static final int SCREEN_MACHINE = 2;
+    public static final int SCREEN_PAY_TABLE = 3;
 
     /** The player's standing and the run's play, indexed by the TOTAL_ constants. */
     public static native long[] nativePlayerTotals();

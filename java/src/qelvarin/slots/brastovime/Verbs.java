@@ -62,10 +62,13 @@ final class Verbs {
                     words -> none("bonus", words, Player::showBonus)),
             new Verb("hold", "", Screen.ANY, "holds the spin button until auto spin is on and lets the run play out",
                     words -> none("hold", words, Player::hold)),
-            plusMinus("bet", "betPlus", "betMinus", "taps the line bet's + or - button"),
-            plusMinus("lines", "linesPlus", "linesMinus", "taps the lines' + or - button"),
+            plusMinus("bet", Screen.ANY, "betPlus", "betMinus", "taps the line bet's + or - button"),
+            plusMinus("lines", Screen.ANY, "linesPlus", "linesMinus", "taps the lines' + or - button"),
             press("maxbet", "maxLines", "taps the max-bet button"),
             press("lobby", "lobby", "taps the button back to the lobby"),
+            press("paytable", "payTable", "taps the machine's pay-table button"),
+            plusMinus("page", Screen.PAY_TABLE, "pageNext", "pagePrevious", "turns to the next or the previous page"),
+            press("back", "payTableBack", "taps the pay table's back button, back to play"),
             new Verb("page", "+|-", Screen.LOBBY, "taps the carousel's right (+) or left (-) arrow", words -> {
                 String arrow = one("page", words);
                 if (!arrow.equals("+") && !arrow.equals("-")) {
@@ -226,8 +229,8 @@ final class Verbs {
     }
 
     /** A verb of + or - that taps one of two buttons. */
-    private static Verb plusMinus(String name, String plus, String minus, String help) {
-        return new Verb(name, "+|-", Screen.ANY, help, words -> {
+    private static Verb plusMinus(String name, Screen screen, String plus, String minus, String help) {
+        return new Verb(name, "+|-", screen, help, words -> {
             String button = switch (one(name, words)) {
                 case "+" -> plus;
                 case "-" -> minus;
