@@ -97,9 +97,7 @@ PickBonusLayer* openPickBonus() {
 int picksLeft(const BonusPick& state) {
     if (state.ended || state.saved || playsWithoutPicks(state.def())) return 0;
     if (state.superPhase()) return 1;
-    int closed = 0;
-    for (int i = 0; i < state.def().regularCount; ++i) closed += state.isOpened[static_cast<size_t>(i)] ? 0 : 1;
-    return closed + 1;
+    return state.regularPicksLeft() + 1;
 }
 
 }  // namespace

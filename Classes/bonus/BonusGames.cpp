@@ -5,16 +5,23 @@
 #include "bonus/BonusGameLayer.h"
 #include "bonus/DavarIrezovBonus.h"
 #include "bonus/DizurUvadBonus.h"
+#include "bonus/DozodIdoraBonus.h"
 #include "bonus/JucieBonusGame.h"
+#include "bonus/RadirBonus.h"
 #include "bonus/RadoReduBonus.h"
+#include "bonus/VarezeBonus.h"
 #include "bonus/VodaraBonus.h"
+#include "bonus/VodozizeBonus.h"
 #include "bonus/VozuZaReBonus.h"
+#include "bonus/VudizEvidBonus.h"
 #include "bonus/ZarOdozavudBonus.h"
 #include "bonus/ZarereDodaBonus.h"
 #include "bonus/ZererevBonus.h"
 #include "bonus/ZizevaziBonus.h"
+#include "bonus/ZovurEderBonus.h"
 #include "bonus/ZozaBonus.h"
 #include "bonus/ZureRezozBonus.h"
+#include "bonus/ZuzIdaruZoreBonus.h"
 #include "engine/Log.h"
 #include "rules/MachineCatalogue.h"
 
@@ -33,14 +40,14 @@ constexpr std::array<BonusGameCreate, kMachineCount> kCreates = {{
     DizurUvadBonus::create,
     RadoReduBonus::create,
     ZureRezozBonus::create,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
+    VarezeBonus::create,
+    ZuzIdaruZoreBonus::create,
+    DozodIdoraBonus::create,
+    ZovurEderBonus::create,
     ZozaBonus::create,
-    nullptr,
-    nullptr,
-    nullptr,
+    VodozizeBonus::create,
+    RadirBonus::create,
+    VudizEvidBonus::create,
     nullptr,
     nullptr,
     nullptr,

@@ -26,10 +26,6 @@ constexpr float kPopupScale = 0.65f;
 constexpr float kPopupFirstMove = 0.2f;
 constexpr float kPopupSecondMove = 0.1f;
 
-bool strictlyInside(const gx::Rect& box, gx::Vec2 p) {
-    return p.x > box.getMinX() && p.x < box.getMaxX() && p.y > box.getMinY() && p.y < box.getMaxY();
-}
-
 }  // namespace
 
 PickBonusLayer::PickBonusLayer(int machine) : rules(*bonusGameDef(machine), arc4randomStream(), lrand48Stream()) {}
@@ -100,7 +96,7 @@ std::vector<PickBonusLayer::OpenObject> PickBonusLayer::openObjects() const {
         for (int k = 0; k < 2; ++k) objects.push_back({superObject(k), convertToWorldSpace(superTapPoint(k))});
         return objects;
     }
-    for (int i = 0; i < rules.def().regularCount; ++i) {
+    for (int i = 0; i < rules.choiceCount(); ++i) {
         if (rules.canPick(i)) objects.push_back({regularObject(i), convertToWorldSpace(regularTapPoint(i))});
     }
     return objects;
@@ -140,7 +136,7 @@ bool PickBonusLayer::onTouchBegan(gx::Touch* touch) {
         }
         return false;
     }
-    for (int i = 0; i < rules.def().regularCount; ++i) {
+    for (int i = 0; i < rules.choiceCount(); ++i) {
         if (!rules.canPick(i) || !hitsRegular(i, p)) continue;
         touchOn = false;
         viborSymbol(i);
@@ -164,6 +160,10 @@ void PickBonusLayer::viborSymbol(int pick) {
 }
 
 void PickBonusLayer::regularOutcome(int, const PickResult& result) {
+    if (timing.showEndsStage) {
+        if (result.won) refreshLabel();
+        return;
+    }
     if (result.won) {
         refreshLabel();
         after(timing.pickWin, [this] { endStade(); });
@@ -176,6 +176,7 @@ void PickBonusLayer::regularOutcome(int, const PickResult& result) {
 
 void PickBonusLayer::superOutcome(int, const PickResult& result) {
     if (result.won) refreshLabel();
+    if (timing.showEndsStage) return;
     if (result.next == PickStep::Save) {
         saveAfter(timing.superSave);
     } else {
@@ -300,6 +301,14 @@ gx::FiniteTimeAction* PickBonusLayer::namedAnimation(const std::string& name) {
     return gx::Animate::create(animation);
 }
 
+gx::Action* PickBonusLayer::foreverAnimation(const std::string& name) {
+    return gx::RepeatForever::create(namedAnimation(name));
+}
+
+gx::FiniteTimeAction* PickBonusLayer::animationThen(const std::string& name, std::function<void()> step) {
+    return gx::Sequence::create(namedAnimation(name), gx::CallFunc::create(std::move(step)));
+}
+
 gx::FiniteTimeAction* PickBonusLayer::shineBurst(float startScale) {
     return gx::Sequence::create(gx::Spawn::create(gx::Sequence::create(gx::ScaleTo::create(0.5, 2.0f * startScale),
                                                                        gx::ScaleTo::create(0.5, 0.25f * startScale)),
@@ -350,6 +359,10 @@ int PickBonusLayer::removeChildrenByTag(gx::Node* node, int tag) {
     }
     for (const gx::RefPtr<gx::Node>& child : tagged) node->removeChild(child.get(), true);
     return static_cast<int>(tagged.size());
+}
+
+bool PickBonusLayer::strictlyInside(const gx::Rect& box, gx::Vec2 p) {
+    return p.x > box.getMinX() && p.x < box.getMaxX() && p.y > box.getMinY() && p.y < box.getMaxY();
 }
 
 void PickBonusLayer::playSound(const std::string& name) {

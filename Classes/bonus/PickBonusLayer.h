@@ -96,6 +96,9 @@ protected:
         float pickWin = 0.5f;
         float lossSave = 0.0f;
         float superSave = 0.0f;
+        // The pick's show ends the stage itself (at the end of its animations): a pick only refreshes the
+        // bet label when won.
+        bool showEndsStage = false;
     };
     Timing timing;
 
@@ -114,6 +117,10 @@ protected:
     // The frames at `delay` seconds each, once; a missing named animation plays as no time (logged once).
     static gx::FiniteTimeAction* frames(const std::vector<std::string>& names, float delay);
     static gx::FiniteTimeAction* namedAnimation(const std::string& name);
+    // The named animation repeated for ever (a missing one stands still); then `step`, for the animation
+    // played once.
+    static gx::Action* foreverAnimation(const std::string& name);
+    static gx::FiniteTimeAction* animationThen(const std::string& name, std::function<void()> step);
     // A shine's burst: within 1 s it grows to twice `startScale` and shrinks to a quarter of it while turning
     // once, then hides.
     static gx::FiniteTimeAction* shineBurst(float startScale);
@@ -125,6 +132,8 @@ protected:
     // and the higher-wins pictures.
     void showViborValue(int64_t value, gx::Node* object, gx::Vec2 offset, float rise);
     static int removeChildrenByTag(gx::Node* node, int tag);
+    // The point lies strictly inside the box.
+    static bool strictlyInside(const gx::Rect& box, gx::Vec2 p);
     static void playSound(const std::string& name);
     // The row's sound of a won or lost regular or super pick.
     void playResultSound(bool won, bool super) const;

@@ -132,6 +132,7 @@ constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
     rows[10] = [] {
         BonusGameDef r = row(11);
         r.superDraw = SuperDraw::Half;
+        r.regularDrawBeforeSuper = true;
         r.resultDelay = 3.0f;
         r.decorations = DecorationStream::Arc4random;
         r.popup = PopupKind::WinOnly;
@@ -140,12 +141,14 @@ constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
     rows[11] = [] {
         BonusGameDef r = row(12);
         r.superDraw = SuperDraw::Half;
+        r.regularDrawBeforeSuper = true;
         r.resultDelay = 3.0f;
         return r;
     }();
     rows[12] = [] {
         BonusGameDef r = row(13);
         r.superDelay = 0.5f;
+        r.regularDrawBeforeSuper = true;
         r.resultDelay = 2.5f;
         r.decorations = DecorationStream::Arc4random;
         r.popup = PopupKind::Own;
@@ -154,6 +157,7 @@ constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
     }();
     rows[13] = [] {
         BonusGameDef r = row(14);
+        r.rowChoices = 5;
         r.superDelay = 0.5f;
         r.prizeRule = PrizeRule::Row;
         r.resultDelay = 2.5f;

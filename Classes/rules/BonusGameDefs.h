@@ -35,6 +35,9 @@ struct BonusGameDef {
     int machine = 0;
     // Objects of the regular phase (the shuffle runs over as many prizes); 0: the game plays without picks.
     int regularCount = 4;
+    // The games whose stages are rows of their own objects: the objects of a row, each pickable while its
+    // row is the stage's; 0 for the games whose objects stay from stage to stage.
+    int rowChoices = 0;
     ListLayout layout = ListLayout::Six;
     // The later-pick chance is set to 70 before the list is read.
     bool presetNext70 = true;

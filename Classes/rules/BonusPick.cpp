@@ -94,8 +94,16 @@ void BonusPick::readEntry(const std::vector<int>& list, int length, size_t index
 }
 
 bool BonusPick::canPick(int object) const {
+    if (def_.rowChoices > 0) return object >= 0 && object < def_.rowChoices && stade < def_.regularCount && !superPhase_;
     const int index = entryIndex(object);
     return index >= 0 && index < def_.regularCount && object != viborIndex && !isOpened[static_cast<size_t>(index)];
+}
+
+int BonusPick::regularPicksLeft() const {
+    if (def_.rowChoices > 0) return stade < def_.regularCount ? def_.regularCount - stade : 0;
+    int closed = 0;
+    for (int i = 0; i < def_.regularCount; ++i) closed += isOpened[static_cast<size_t>(i)] ? 0 : 1;
+    return closed;
 }
 
 bool BonusPick::drawRegularChance() {

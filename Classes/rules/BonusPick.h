@@ -60,8 +60,13 @@ public:
     // the configured length keep the field's value, noted), the prizes shuffled, the counters reset.
     Notes open(int bonusSymbols, const BonusPrizeLists& lists);
 
-    // A regular object that a touch may pick now.
+    // A regular object that a touch may pick now: one not opened nor picked last, or in the games of rows
+    // any object of the row being crossed.
     bool canPick(int object) const;
+    // The objects a regular pick chooses among: the regular objects, or the objects of a row.
+    int choiceCount() const { return def_.rowChoices > 0 ? def_.rowChoices : def_.regularCount; }
+    // The regular picks the game can still take: its objects not opened, or its rows not crossed.
+    int regularPicksLeft() const;
     // The regular pick of `object`: the chance drawn (or `forced`), the object opened, the prize credited
     // when won. `next` says whether the stage ends after the pick delay or the win is saved now.
     PickResult pickRegular(int object, std::optional<bool> forced = std::nullopt);

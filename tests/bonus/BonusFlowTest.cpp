@@ -16,7 +16,6 @@
 #include "shell/GoldManager.h"
 #include "shell/SM.h"
 #include "shell/UserSettings.h"
-#include "support/DownloadedFiles.h"
 
 namespace bonus_test {
 namespace {
@@ -42,8 +41,9 @@ protected:
 };
 
 TEST_F(BonusFlow, EachGameRunsFromItsBonusSymbolsToItsResultAndBack) {
-    for (int number : {1, 2, 3, 4, 5, 6, 7, 9, 10, 15}) {
+    for (int number : {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}) {
         SCOPED_TRACE("machine " + std::to_string(number));
+        placeDownloadedFiles(number);
         open(number);
         UserSettings::shared()->setBoolForKey("USER_SETTING_7", false);
         PickBonusLayer* bonus = machineBonus();
@@ -90,7 +90,7 @@ TEST_F(BonusFlow, EachGameRunsFromItsBonusSymbolsToItsResultAndBack) {
 TEST_F(BonusFlow, TheRunningLightGamesPlayByThemselvesToTheirResultAndBack) {
     for (int number : {8, 28}) {
         SCOPED_TRACE("machine " + std::to_string(number));
-        test_support::installDownloadedFiles(number, writableDir());
+        placeDownloadedFiles(number);
         open(number);
         auto* bonus = dynamic_cast<RunningLightLayer*>(machineScene->bonusLayer);
         ASSERT_NE(bonus, nullptr);
@@ -139,6 +139,44 @@ TEST_F(BonusFlow, TheRunningLightGamesPlayByThemselvesToTheirResultAndBack) {
         step(framesIn(5.0f));
         EXPECT_NE(windowName(), "BonusWin") << "one result window";
         EXPECT_EQ(gold->get_gold(), before + points * bet) << "paid once";
+        layer = nullptr;
+    }
+}
+
+// Four won picks and a won super pick, from the spin's bonus symbols to the result window and back: the
+// coins are in the settings file when the window opens, and its button adds them to the spin's win.
+TEST_F(BonusFlow, AGameWonToItsSuperPickCreditsEveryPrizeAndTheSuperPrizeOnce) {
+    for (const int number : {11, 12, 13, 14, 16, 17, 18}) {
+        SCOPED_TRACE("machine " + std::to_string(number));
+        placeDownloadedFiles(number);
+        open(number);
+        layer = machineBonus();
+        ASSERT_NE(layer, nullptr);
+        generator->presetNextSpin(machine_test::kThreeBonusSymbols);
+        machineScene->StartGameInput();
+        ASSERT_TRUE(stepUntilWindow("BonusGameStart"));
+        const int64_t bet = gold->get_stavka();
+        const int64_t balance = gold->get_gold();
+        int64_t points = kSuperPoints;
+        for (int i = 0; i < 4; ++i) points += layer->state().prizes[static_cast<size_t>(i)];
+        press("ok");
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_TRUE(stepUntil([this] { return layer->touchOn; }));
+            scriptRegular(true);
+            pickFirstOpen();
+        }
+        ASSERT_TRUE(stepUntil([this] { return layer->touchOn && layer->state().superPhase(); }));
+        scriptSuper(true);
+        pickFirstOpen();
+        ASSERT_TRUE(stepUntilWindow("BonusWin"));
+        EXPECT_EQ(gold->get_gold(), balance + points * bet);
+        EXPECT_EQ(fileBalance(), balance + points * bet);
+        const int64_t spinWin = podshet->win;
+        press("ok");
+        EXPECT_EQ(podshet->win, spinWin + points * bet);
+        ASSERT_TRUE(runUntilIdle());
+        EXPECT_FALSE(machineScene->bonusRunning);
+        EXPECT_EQ(gold->get_gold(), balance + points * bet) << "credited once";
         layer = nullptr;
     }
 }

@@ -32,7 +32,18 @@ const Machine kMachines[] = {
     {3, {0.0f, 1.5f}, 0.0f, {0.0f, 1.5f}, true},  {4, {0.0f, 1.5f}, 0.0f, {0.0f, 1.5f}, true},
     {5, {0.0f, 1.5f}, 0.0f, {0.0f, 1.5f}, true},  {6, {0.0f, 4.5f}, 0.0f, {3.0f, 7.5f}, true},
     {7, {0.0f, 2.5f}, 0.0f, {0.0f, 2.5f}, true},  {9, {0.0f, 1.5f}, 0.0f, {0.0f, 1.5f}, true},
-    {10, {0.1f, 3.1f}, 0.0f, {0.2f, 3.2f}, true}, {15, {1.1f, 2.6f}, 0.0f, {0.0f, 0.0f}, false},
+    {10, {0.1f, 3.1f}, 0.0f, {0.2f, 3.2f}, true},
+    {11, {0.6f, 3.6f}, 0.0f, {0.2f, 3.2f}, true},  {12, {0.0f, 3.0f}, 0.0f, {1.2f, 4.2f}, true},
+    {13, {0.0f, 2.5f}, 0.0f, {0.0f, 2.5f}, true},
+    // The hop, the crocodile's fade and its 0.6 s animation, then 0.5 s.
+    {14, {1.5f, 4.0f}, 0.0f, {0.0f, 2.5f}, true},
+    {15, {1.1f, 2.6f}, 0.0f, {0.0f, 0.0f}, false},
+    // The sailor's rowing and fright (0.6 s each) and 1.1 s.
+    {16, {2.3f, 4.8f}, 0.0f, {}, false},
+    // The cart tips after 1.5 s, the slime 0.9 s later, then the gnome's pain (0.6 s) and 2 s.
+    {17, {5.0f, 7.5f}, 0.0f, {}, false},
+    // The bear's lost grab of 0.6 s.
+    {18, {0.6f, 3.1f}, 0.0f, {}, false},
 };
 
 struct Script {
@@ -56,6 +67,7 @@ TEST_F(BonusGames, EachGamePlaysToOneSaveAndOneWindowOnItsOwnTiming) {
             SCOPED_TRACE("machine " + std::to_string(machine.number) + ", " + script.name);
             // Machine 4's first-run scripted bonus is over.
             UserSettings::shared()->setBoolForKey("USER_SETTING_7", false);
+            placeDownloadedFiles(machine.number);
             ASSERT_NE(startBonus(machine.number), nullptr);
             // The factory list of these machines for 3 symbols: 2 5 7 10 (2 5 5 7 10 on five objects).
             const std::vector<int> prizes(layer->state().prizes.begin(), layer->state().prizes.begin() + n);
@@ -95,10 +107,7 @@ TEST_F(BonusGames, EachGamePlaysToOneSaveAndOneWindowOnItsOwnTiming) {
                 EXPECT_LE(std::abs(host.windows[0].frame - pickFrame - framesIn(times.window)), 2);
             }
             EXPECT_TRUE(bonusDraws.lrand.empty()) << "a scripted draw was not taken";
-            host = FakeHost{};
-            host.clock = &frame;
-            layer->removeFromParent();
-            layer = nullptr;
+            dropBonus();
         }
     }
 }

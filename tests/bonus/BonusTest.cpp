@@ -9,6 +9,7 @@
 #include "rules/MachineCatalogue.h"
 #include "shell/GoldManager.h"
 #include "shell/SM.h"
+#include "support/DownloadedFiles.h"
 
 namespace bonus_test {
 
@@ -35,7 +36,9 @@ void BonusTest::TearDown() {
     ReelsTest::TearDown();
 }
 
-PickBonusLayer* BonusTest::startBonus(int number, int symbols) {
+void BonusTest::placeDownloadedFiles(int number) { test_support::installDownloadedFiles(number, writableDir()); }
+
+PickBonusLayer* BonusTest::startBonus(int number, int symbols, std::initializer_list<uint32_t> after) {
     open(number);
     layer = dynamic_cast<PickBonusLayer*>(BonusGames::create(number));
     if (!layer) return nullptr;
@@ -46,12 +49,30 @@ PickBonusLayer* BonusTest::startBonus(int number, int symbols) {
     layer->setVisible(false);
     // Every shuffle draw 0: no two prizes trade places.
     bonusDraws.queue.assign(static_cast<size_t>(bonusGameDef(number)->shuffleSwaps * 2), 0);
+    bonusDraws.script(after);
     layer->openBonusGame(symbols);
     step();
     layer->touchOn = true;
     layer->turnOn();
     step();
     return layer.get();
+}
+
+void BonusTest::reopenBonus() {
+    host = FakeHost{};
+    host.clock = &frame;
+    host.layer = layer.get();
+    layer->openBonusGame(3);
+    layer->touchOn = true;
+    layer->turnOn();
+    step();
+}
+
+void BonusTest::dropBonus() {
+    host = FakeHost{};
+    host.clock = &frame;
+    if (layer) layer->removeFromParent();
+    layer = nullptr;
 }
 
 void BonusTest::scriptRegular(bool won) { bonusDraws.lrand.push_back(won ? 0 : 99); }

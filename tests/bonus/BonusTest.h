@@ -58,11 +58,19 @@ protected:
     void TearDown() override;
 
     // Opens machine `number`, makes its bonus game for the fake host and starts a bonus of `symbols`
-    // symbols through the start window's Start; the prizes keep their list order.
-    PickBonusLayer* startBonus(int number, int symbols = 3);
+    // symbols through the start window's Start; the prizes keep their list order, and the arc4random draws
+    // after the shuffle's are `after`.
+    PickBonusLayer* startBonus(int number, int symbols = 3, std::initializer_list<uint32_t> after = {});
     // Lrand48 answers that make the next regular pick win or lose, and the super pick of the open game.
     void scriptRegular(bool won);
     void scriptSuper(bool won);
+    // The next bonus of the open game, with a fresh host: opened for 3 symbols and started.
+    void reopenBonus();
+    // A fresh host for the next bonus, and no game.
+    void dropBonus();
+    // A machine whose files are downloaded finds them in the writable folder, as the Java side leaves them,
+    // when it opens next.
+    void placeDownloadedFiles(int number);
     // A tap on the first object the game takes a pick on now, and the frame it is dispatched in.
     void pickFirstOpen();
     // A tap at `point` in window space, and the frame that delivers it.

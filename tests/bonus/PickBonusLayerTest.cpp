@@ -243,12 +243,7 @@ TEST_F(PickBonusLayerTest, MachineFoursScriptedBonusWinsFourAndEndsTheScript) {
     EXPECT_FALSE(UserSettings::shared()->getBoolForKey("USER_SETTING_7"));
     EXPECT_EQ(fileEntries().at("USER_SETTING_7"), "0") << "written to the file at the end";
 
-    host = FakeHost{};
-    host.clock = &frame;
-    host.layer = layer.get();
-    layer->openBonusGame(3);
-    layer->touchOn = true;
-    layer->turnOn();
+    reopenBonus();
     bonusDraws.lrand.clear();
     scriptRegular(false);
     pickFirstOpen();

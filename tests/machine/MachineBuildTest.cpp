@@ -80,8 +80,8 @@ TEST_F(MachineBuild, MachineOneOpensFromTheLobbyAndBuildsItsScreenInOrder) {
     frames(kBuildDelayFrames + 2);
     ASSERT_NE(korobka->bigWinLayer, nullptr);
 
-    // The drawing order: background, reels, spin objects, panels, buttons and paylines, labels, markers and the
-    // pay table.
+    // The drawing order: background, reels, spin objects, panels, buttons and paylines, labels, markers, the
+    // pay table and the bonus game.
     const std::map<int, int> expected = {{-10, 1}, {-9, 1}, {-8, 25}, {0, 5},  {2, 1},  {3, 1},  {4, 6}, {5, 2},
                                          {6, 34},  {7, 4},  {8, 4},   {10, 8}, {12, 1}, {15, 26}, {20, 2}, {40, 1},
                                          {60, 1}};

@@ -77,6 +77,8 @@ TEST(BonusPick, EachLayoutReadsItsEntriesAndAShortListKeepsTheFieldsItLacks) {
         {1, {2, 5, 5, 7, 10, 80, 50}, {2, 5, 5, 7, 10}, 80, 50, 0, 0, 0},
         {15, {2, 5, 7, 7, 10, 80, 50}, {2, 5, 7, 7, 10}, 80, 50, 0, 0, 0},
         {19, {2, 5, 7, 10, 80, 50, 60, 40}, {2, 5, 7, 10, 25}, 50, 60, 80, 40, 0},
+        // Machine 16's first-run list of seven entries in its six-entry layout: the seventh is not read.
+        {16, {2, 5, 5, 7, 10, 80, 50}, {2, 5, 5, 7, 25}, 10, 80, 0, 0, 0},
         // One entry short: the later chance keeps the preset 70.
         {3, {2, 5, 7, 10, 80}, {2, 5, 7, 10, 25}, 80, 70, 0, 0, 1},
         // The factory six entries of an eight-entry game: the later chance keeps 70, the super chance 0.
@@ -238,6 +240,13 @@ TEST(BonusPick, EveryGamePlaysItsStagesToOneSaveAndOneEnd) {
         {7, {1, 2, 4, 6, 6}, {false, false, true, true, true}},
         {9, {1, 2, 4, 6, 6}, {false, false, true, true, true}},
         {10, {1, 2, 4, 6, 6}, {false, false, true, true, true}},
+        {11, {1, 2, 4, 6, 6}, {false, false, true, true, true}},
+        {12, {1, 2, 4, 6, 6}, {false, false, true, true, true}},
+        {13, {1, 2, 4, 6, 6}, {false, false, true, true, true}},
+        {14, {1, 2, 4, 6, 6}, {false, false, true, true, true}},
+        {16, {1, 2, 4, 6, 6}, {false, false, true, true, true}},
+        {17, {1, 2, 4, 6, 6}, {false, false, true, true, true}},
+        {18, {1, 2, 4, 6, 6}, {false, false, true, true, true}},
         {15, {1, 2, 4, 7, 7}, {false, false, false, true, true}},
     };
     for (const Machine& m : machines) {
@@ -305,6 +314,33 @@ TEST(BonusPick, TheStageRuleCreditsTheStagesPrizeWhicheverObjectIsPicked) {
         pick.endStade();
     }
     EXPECT_EQ(shown, (std::vector<int>{2, 5, 7}));
+}
+
+// The frog's rows: any of the five lilies of the row being crossed, the same place again in the next row,
+// none in the super game; each hop pays its row's prize.
+TEST(BonusPick, ARowGameTakesAnyLilyOfTheRowBeingCrossedAndPaysTheRowsPrize) {
+    ScriptedDraws arc4;
+    ScriptedDraws lrand;
+    BonusPick pick(defOf(14), arc4.draw(), lrand.draw());
+    arc4.queue.assign(24, 0);
+    pick.open(3, listsOf(kSix));
+    EXPECT_EQ(pick.choiceCount(), 5);
+    EXPECT_TRUE(pick.canPick(4));
+    EXPECT_FALSE(pick.canPick(5));
+    std::vector<int> shown;
+    for (const int lily : {4, 4, 0}) {
+        ASSERT_TRUE(pick.canPick(lily));
+        lrand.script({0});
+        shown.push_back(pick.pickRegular(lily).shown);
+        EXPECT_EQ(pick.endStade(), StadeStep::Rearm);
+    }
+    EXPECT_EQ(shown, (std::vector<int>{2, 5, 7}));
+    lrand.script({0});
+    pick.pickRegular(2);
+    EXPECT_EQ(pick.endStade(), StadeStep::StartSuper);
+    EXPECT_FALSE(pick.canPick(0)) << "no row is left between the last row and the super game";
+    pick.enterSuper();
+    EXPECT_FALSE(pick.canPick(0));
 }
 
 TEST(BonusPick, AForcedOutcomeTakesNoDraw) {
