@@ -16,7 +16,6 @@ const char* const kTriesFrames[3] = {"fruit_coctail_bonus_cifra_1.png", "fruit_c
 constexpr const char* kBlueWindow = "fruit_coctail_bonus_okoshko_blue.png";
 constexpr const char* kYellowWindow = "fruit_coctail_bonus_okoshko_yellow.png";
 
-constexpr int kFruitTag = 1;
 constexpr int kLegendBoxTag = 1234;
 constexpr float kTickSeconds = 0.09f;
 // The row seen in a window, and the spacing of the rows, in window heights.
@@ -66,20 +65,14 @@ void DizurUvadBonus::buildScenery() {
 void DizurUvadBonus::buildRing() {
     constexpr int kCells = 22;
     for (int cell = 0; cell < kCells; ++cell) {
-        gx::Node* node = gx::Node::create();
-        const gx::Vec2 place = cellPlace(cell);
-        node->setPosition(gx::Vec2{w / 2 + place.x * h, place.y * h});
-        addChild(node, 0);
         const int fruit = fruitAt(cell);
-        gx::Sprite* face = fruit < 0 ? addSprite(node, "fruit_coctail_bonus_exit.png", 1, gx::Vec2{})
-                                     : addSprite(node, kSymbolFrames[fruit], 1, gx::Vec2{}, 0.7f);
-        face->setTag(kFruitTag);
+        gx::Node* node = fruit < 0 ? addRingCell(cellPlace(cell), "fruit_coctail_bonus_exit.png", 1.0f)
+                                   : addRingCell(cellPlace(cell), kSymbolFrames[fruit], 0.7f);
         gx::LayerColor* lamp = gx::LayerColor::create(gx::Color4B{255, 230, 70, 255}, 128.0f, 110.0f);
         lamp->setPosition(gx::Vec2{-64.0f, -55.0f});
         lamp->setScale(s);
         lamp->setVisible(cell == 0);
         node->addChild(lamp, 0, kLightTag);
-        ringCells.emplace_back(node);
     }
 }
 

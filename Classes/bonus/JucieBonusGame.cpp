@@ -71,18 +71,12 @@ void JucieBonusGame::buildScenery() {
 
 void JucieBonusGame::buildRing() {
     for (int lamp = 0; lamp < kLamps; ++lamp) {
-        gx::Node* node = gx::Node::create();
-        const gx::Vec2 place = lampPlace(lamp);
-        node->setPosition(gx::Vec2{w / 2 + place.x * h, place.y * h});
-        addChild(node, 0);
         const int fruit = fruitAt(lamp);
-        gx::Sprite* face = fruit < 0 ? addSprite(node, "fruit_coctail_bonus_EXIT.png", 1, gx::Vec2{}, 0.5f)
-                                     : addSprite(node, kSymbolFrames[fruit], 1, gx::Vec2{}, 0.4f);
-        face->setTag(1);
+        gx::Node* node = fruit < 0 ? addRingCell(lampPlace(lamp), "fruit_coctail_bonus_EXIT.png", 0.5f)
+                                   : addRingCell(lampPlace(lamp), kSymbolFrames[fruit], 0.4f);
         gx::Sprite* lampLight = addSprite(node, "fruit_coctail_bonus_kvadratik_2.png", 0, gx::Vec2{});
         lampLight->setTag(kLightTag);
         lampLight->setVisible(lamp == 0);
-        ringCells.emplace_back(node);
     }
 }
 

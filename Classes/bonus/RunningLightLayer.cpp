@@ -85,6 +85,15 @@ void RunningLightLayer::onEndGame() {
     endShow();
 }
 
+gx::Node* RunningLightLayer::addRingCell(gx::Vec2 place, const std::string& face, float faceScale) {
+    gx::Node* node = gx::Node::create();
+    node->setPosition(gx::Vec2{w / 2 + place.x * h, place.y * h});
+    addChild(node, 0);
+    addSprite(node, face, 1, gx::Vec2{}, faceScale)->setTag(kFaceTag);
+    ringCells.emplace_back(node);
+    return node;
+}
+
 void RunningLightLayer::setLight(int cell, bool on) {
     if (cell < 0 || cell >= static_cast<int>(ringCells.size())) return;
     if (gx::Node* lamp = ringCells[static_cast<size_t>(cell)]->getChildByTag(kLightTag)) lamp->setVisible(on);

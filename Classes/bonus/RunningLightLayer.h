@@ -47,6 +47,10 @@ protected:
     // The light's cells in ring order: each holds its light as its child tagged kLightTag.
     static constexpr int kLightTag = 2;
     std::vector<gx::RefPtr<gx::Node>> ringCells;
+    // The next cell of the ring at `place` (x from the middle and y, in window heights), showing `face` at
+    // `faceScale` as its child tagged kFaceTag; the game adds its light.
+    static constexpr int kFaceTag = 1;
+    gx::Node* addRingCell(gx::Vec2 place, const std::string& face, float faceScale);
     // The reel chain's next tick after `seconds`.
     void afterReel(float seconds, std::function<void()> step);
     // The legend's multiplier pictures, by fruit id.
