@@ -5,8 +5,10 @@
 #include "bonus/BonusGameLayer.h"
 #include "bonus/CirkBonus.h"
 #include "bonus/DavarIrezovBonus.h"
+#include "bonus/DizurUvadBonus.h"
 #include "bonus/DoruzBonus.h"
 #include "bonus/DozodIdoraBonus.h"
+#include "bonus/JucieBonusGame.h"
 #include "bonus/MoreBonus.h"
 #include "bonus/RadirBonus.h"
 #include "bonus/RadoReduBonus.h"
@@ -31,12 +33,11 @@
 #include "bonus/ZozaBonus.h"
 #include "bonus/ZureRezozBonus.h"
 #include "bonus/ZuzIdaruZoreBonus.h"
-#include "engine/Log.h"
 #include "rules/MachineCatalogue.h"
 
 namespace {
 
-// A machine's game class by machine number, from 1; null while the game is not built.
+// A machine's game class by machine number, from 1.
 using BonusGameCreate = BonusGameLayer* (*)();
 constexpr std::array<BonusGameCreate, kMachineCount> kCreates = {{
     DavarIrezovBonus::create,
@@ -46,7 +47,7 @@ constexpr std::array<BonusGameCreate, kMachineCount> kCreates = {{
     VozuZaReBonus::create,
     ZizevaziBonus::create,
     ZererevBonus::create,
-    nullptr,
+    DizurUvadBonus::create,
     RadoReduBonus::create,
     ZureRezozBonus::create,
     VarezeBonus::create,
@@ -66,7 +67,7 @@ constexpr std::array<BonusGameCreate, kMachineCount> kCreates = {{
     ZeruBonus::create,
     RozeRezaBonus::create,
     ZodirOdedBonus::create,
-    nullptr,
+    JucieBonusGame::create,
     RavarezoBonus::create,
     VazoraravBonus::create,
 }};
@@ -74,13 +75,6 @@ constexpr std::array<BonusGameCreate, kMachineCount> kCreates = {{
 }  // namespace
 
 BonusGameLayer* BonusGames::create(int number) {
-    const MachineRow* row = machineRow(number);
-    if (!row) return nullptr;
-    const BonusGameCreate create = kCreates[static_cast<size_t>(number - 1)];
-    if (!create) {
-        gx::log("BonusGames: %s, the bonus game of machine %d, is not built yet; the machine plays without it",
-                row->bonusGameClass, number);
-        return nullptr;
-    }
-    return create();
+    if (!machineRow(number)) return nullptr;
+    return kCreates[static_cast<size_t>(number - 1)]();
 }

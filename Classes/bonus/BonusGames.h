@@ -6,7 +6,7 @@ class BonusGameLayer;
 class BonusGames {
 public:
     BonusGames() = delete;
-    // A new layer of machine `number`'s bonus game, autoreleased; null for a number that is no machine's and
-    // for a game that this build does not have yet (logged), whose machine then plays without a bonus step.
+    // A new layer of machine `number`'s bonus game, autoreleased; null for a number that is no machine's, whose
+    // machine then plays without a bonus step.
     static BonusGameLayer* create(int number);
 };

@@ -4,9 +4,9 @@
 
 #include "rules/MachineNames.h"
 
-namespace machine_test {
+namespace test_support {
 
-void copyDownloadedFiles(int number, const std::string& writableDir) {
+void installDownloadedFiles(int number, const std::string& writableDir) {
     const std::filesystem::path folder = std::string(SLOTS_ASSETS_DIR) + "downloads/" + machineNameByNumber(number);
     if (!std::filesystem::is_directory(folder)) return;
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
@@ -15,4 +15,4 @@ void copyDownloadedFiles(int number, const std::string& writableDir) {
     }
 }
 
-}  // namespace machine_test
+}  // namespace test_support

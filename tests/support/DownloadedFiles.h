@@ -2,10 +2,10 @@
 
 #include <string>
 
-namespace machine_test {
+namespace test_support {
 
-// Machine `number`'s downloaded files from the package's downloads folder, copied into `writableDir` as the
-// Java side leaves them there; nothing for a machine that ships with the package.
-void copyDownloadedFiles(int number, const std::string& writableDir);
+// Puts the files machine `number` downloads (its graphics, sounds and music) into `writableDir`, as a
+// finished download leaves them; nothing for a machine whose files come with the game.
+void installDownloadedFiles(int number, const std::string& writableDir);
 
-}  // namespace machine_test
+}  // namespace test_support

@@ -33,6 +33,11 @@ void MachineTest::relaunchOnEditedPackage(int machine, const std::function<void(
     });
 }
 
+void MachineTest::relaunchWithoutBonusGame(int number) {
+    leaveMachine();
+    relaunchOnEditedPackage(number, [](gx::ValueMap& entry) { entry["name"] = gx::Value::string(kNoBonusGameName); });
+}
+
 void MachineTest::relaunchOnEditedMachines(const std::function<void(gx::ValueMap& machines)>& edit) {
     const std::filesystem::path package = std::filesystem::path(writableDir()) / "edited_package";
     std::filesystem::remove_all(package);

@@ -11,6 +11,9 @@
 
 namespace machine_test {
 
+// A machine name that no bonus game has.
+inline constexpr const char* kNoBonusGameName = "no_bonus_game";
+
 // A launched game on the game's own package (assets/): the factory configuration of a first run, the
 // economy's services, the save record read, the common graphics loaded; its outcome draws come from `draws`.
 // openMachine opens a machine from the lobby as a tap on its icon does; the machine builds itself half a
@@ -24,6 +27,9 @@ protected:
     // The same with `edit` given the whole "settings.plist" dictionary of machines.
     void relaunchOnEditedMachines(const std::function<void(gx::ValueMap& machines)>& edit);
 
+    // Launches the game again on a package in which machine `number` bears a name that no bonus game has, so
+    // its bonus symbols open the bonus-start window and its Start skips the bonus.
+    void relaunchWithoutBonusGame(int number);
     // Parses machine `number`'s keys as the machine's opening does and returns its tables.
     const KorobkaConfig& openConfig(int number);
     // Opens machine `number` from the lobby (a machine still open goes back to the lobby first) and steps

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "support/DownloadedFiles.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "shell/AudioManager.h"
 #include "shell/Loader.h"
 #include "shell/SM.h"
+#include "support/DownloadedFiles.h"
 
 namespace machine_test {
 
@@ -34,7 +34,7 @@ void PackageGameTest::TearDown() {
 
 void PackageGameTest::openMachineFiles(int number) {
     const gx::Value& entry = loader->getSettingsDictionary().at(std::to_string(number));
-    if (entry.at("FilesInDevice").asString() != "1") copyDownloadedFiles(number, writableDir());
+    if (entry.at("FilesInDevice").asString() != "1") test_support::installDownloadedFiles(number, writableDir());
     SM::shared()->korobkaNumber = number;
     loader->LoadAtlas(number);
     loader->BOXAnim(number, true);
