@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "engine/Node.h"
 #include "rules/GameConfig.h"
+#include "rules/GiftList.h"
 #include "rules/KorobkaConfig.h"
 
 // The back-end configuration in parsed form, a child of the root layer for the whole run. The global part
@@ -76,6 +78,8 @@ public:
 
     GameConfig global;
     KorobkaConfig machine;
+    // The social friends, in two lists, that the gift panel lists; nothing fills them.
+    std::array<FriendList, 2> friendLists;
 
     // A store product-list request may be sent.
     bool mayRequestInApp = false;
