@@ -48,9 +48,10 @@ TEST_F(TooltipBubbleFlowTest, PointsAtItsButtonKeepsInsideTheBandAndTheFirstTouc
         std::function<int()> answers;
     };
     const Case cases[] = {
+        {"a button at the top", high, false, [&highTaps] { return highTaps; }},
+        // Last, as its answer opens the VIP pages over the lobby.
         {"the VIP button", dynamic_cast<gx::MenuItem*>(named(lobby(), "openStatus")), true,
          [this] { return plays("Lobby_btn_status.wav"); }},
-        {"a button at the top", high, false, [&highTaps] { return highTaps; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
