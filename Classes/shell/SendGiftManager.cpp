@@ -157,7 +157,7 @@ std::vector<std::string> SendGiftManager::tickedIds() const {
     return ids;
 }
 
-// Nothing in the game sends the gifts yet: the ids are collected and the window goes.
+// Nothing sends the collected ids anywhere: the window closes.
 void SendGiftManager::sendGift() {
     const std::vector<std::string> ids = tickedIds();
     if (ids.empty()) return;
