@@ -6,7 +6,9 @@
 #include "engine/FadeOut.h"
 #include "engine/MoveTo.h"
 #include "engine/Sequence.h"
+#include "machine/EffectCentrMoney.h"
 #include "machine/EffectCollectCoinWin.h"
+#include "machine/EffectGoldBonusComplete.h"
 #include "machine/EffectUpCoinGoldBonus.h"
 #include "machine/KorobkaLoad.h"
 #include "machine/SlotsGame.h"
@@ -17,6 +19,7 @@
 namespace {
 
 constexpr int kSceneZ = 1;
+constexpr int kCoinBurstZ = 14;
 constexpr const char* kFont = "FranklinGitikDemi40pt.fnt";
 constexpr const char* kCoinFrame = "GoldBonus_Money.png";
 constexpr const char* kExitPanelFrame = "Exit_goldBonus_GoldBonusMenu.png";
@@ -172,11 +175,12 @@ void GoldBonus::restartGoldBonusBuy() {
     payOut(true);
 }
 
-// The gold-bonus finale and the coin burst are not drawn: the pay-out shows the balance and the counter.
 void GoldBonus::payOut(bool bought) {
     const ScreenMetrics m = screenMetrics();
     if (GoldManager* gold = SM::shared()->returnGoldM()) gold->Gold_plus_label();
     EffectCollectCoinWin::createCollectCoinWin(getParent(), {m.w / 2.0f, 0.34f * m.h}, medals.total(), true);
+    EffectGoldBonusComplete::createGoldBonusComplete(getParent());
+    if (!bought) EffectCentrMoney::createEffectCentrMoney(getParent(), kCoinBurstZ);
     runAction(gx::Sequence::create({gx::DelayTime::create(kPayOutTime), gx::CallFunc::create([this, bought] {
                                         KorobkaLoad* scene = machineScene();
                                         if (bought && scene) scene->onTouchMenu();

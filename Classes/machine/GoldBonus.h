@@ -42,10 +42,10 @@ public:
     // `n` medals at the maximum total bet; those beyond the seventh wait for the next collection. True when
     // the collection is complete.
     bool BuyMedal(int n);
-    // The pay-out: the balance counts up and the counter shows the total; after kPayOutTime the machine
-    // plays on and the panel starts again.
+    // The pay-out: the balance counts up, the counter shows the total, the finale and a burst of coins
+    // play; after kPayOutTime the machine plays on and the panel starts again.
     void openOknoWin();
-    // The same pay-out for bought medals, with the machine's input off meanwhile.
+    // The same pay-out for bought medals without the burst of coins, the machine's input off meanwhile.
     void restartGoldBonusBuy();
     // A new collection: no medal and no total; medals that waited are bought now, else the panel hides.
     void restartGoldBonus();

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "support/MachineTest.h"
+#include "engine/AudioEngine.h"
+#include "engine/Inspector.h"
 #include "engine/Sprite.h"
 #include "machine/EffectCollectCoinWin.h"
 #include "machine/GoldBonus.h"
@@ -31,6 +33,20 @@ protected:
     int medalPictures(const gx::Node* panel) const {
         int count = 0;
         for (const gx::RefPtr<gx::Node>& child : panel->getChildren()) count += child->getTag() == GoldBonus::kMedalTag;
+        return count;
+    }
+    bool finalePlays() const { return gx::Inspector::findByName(scene(), "goldBonusComplete") != nullptr; }
+    // The scene's children at `z`: 14 the coin burst.
+    int onSceneAt(int z) const {
+        int count = 0;
+        for (const gx::RefPtr<gx::Node>& child : scene()->getChildren()) count += child->getZOrder() == z;
+        return count;
+    }
+    static int playsOf(const std::string& file) {
+        int count = 0;
+        for (const std::string& line : gx::AudioEngine::instance().recorded()) {
+            count += line.rfind("playEffect ", 0) == 0 && line.find(file) != std::string::npos;
+        }
         return count;
     }
     GoldBonus* bonus = nullptr;
@@ -61,7 +77,14 @@ TEST_F(GoldBonusFlowTest, TheSeventhMedalPaysTheSevenWholeOnceAndThePanelStartsA
     bonus->openOknoWin();
     frames(2);
     EXPECT_NE(scene()->getChildByTag(EffectCollectCoinWin::kTag), nullptr) << "the counter shows the total";
-    frames(framesIn(GoldBonus::kPayOutTime));
+    EXPECT_EQ(onSceneAt(14), 250) << "the coins burst";
+    EXPECT_TRUE(finalePlays());
+    EXPECT_EQ(playsOf("wins_gold_bonus.wav"), 1);
+    EXPECT_EQ(playsOf("wins_gold_bonus_voice.wav"), 1);
+    frames(framesIn(1.5));
+    EXPECT_EQ(onSceneAt(14), 0) << "every coin has left the screen";
+    frames(framesIn(GoldBonus::kPayOutTime - 1.5));
+    EXPECT_FALSE(finalePlays()) << "the finale is over";
     EXPECT_EQ(bonus->getStadeGoldBonus(), 0);
     EXPECT_EQ(bonus->getGoldBonusWin(), 0);
     EXPECT_EQ(medalPictures(bonus->panelSprite()), 0);
@@ -84,6 +107,9 @@ TEST_F(GoldBonusFlowTest, BoughtMedalsBeyondTheSeventhOpenTheNextCollection) {
     EXPECT_EQ(exitPanel->getChildrenCount(), 7u + 2u);
 
     bonus->restartGoldBonusBuy();
+    frames(2);
+    EXPECT_TRUE(finalePlays());
+    EXPECT_EQ(onSceneAt(14), 0) << "bought medals burst no coins";
     frames(framesIn(GoldBonus::kPayOutTime));
     EXPECT_EQ(bonus->getStadeGoldBonus(), 2);
     EXPECT_EQ(bonus->waitingMedals(), 0);
