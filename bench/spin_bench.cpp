@@ -2,12 +2,14 @@
 // win count, first with the settings file kept out (the store stays in memory, the schedule's flush does
 // nothing), then with the real save of the spin. Each reports the outcome draws a spin takes; BM_OutcomeDraw
 // gives the cost of one draw, so their product over the spin's time is the draws' share, and
-// BM_SpinWithCheapDraws runs the same spin on a stream that costs next to nothing.
+// BM_SpinWithCheapDraws runs the same spin on a stream that costs next to nothing. BM_RulesPaidSpin and
+// BM_RulesRound play the same machines by the rules alone (no scene): paid spins only, and paid spins with
+// every free-spin series they lead to.
 //
-// Given --rtp N, the program plays N spins of every machine instead (scripted start off, schedule from
-// position 0, all lines, line bet 1, base spins only: free spins and bonus games are counted, not played),
-// on all cores, and prints each machine's return of line and scatter pays, hit rate and trigger rates, with
-// 95% intervals.
+// Given --rtp N, the program plays N paid spins of every machine by the rules alone instead (scripted start
+// off, schedule from position 0, all lines, line bet 1, every free-spin series played), one worker process
+// per core, and prints each machine's return of the paid spins, the series and in total with 95% intervals,
+// the series' mean length and re-trigger rate, and how often a bonus game comes up.
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -20,17 +22,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "LabDraws.h"
 #include "LaunchedMachine.h"
 #include "engine/Platform.h"
+#include "engine/SecureRandom.h"
 #include "machine/GameManager.h"
 #include "machine/KorobkaLoad.h"
 #include "machine/PodshetWin.h"
 #include "machine/RandomSymbol.h"
+#include "rules/Estimate.h"
+#include "rules/FactoryDefaults.h"
+#include "rules/ReturnRun.h"
+#include "rules/SpinEngine.h"
 #include "shell/GoldManager.h"
 #include "shell/LevelManager.h"
 #include "shell/ParseManager.h"
@@ -158,54 +167,36 @@ void BM_OutcomeDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_OutcomeDraw);
 
-// A mean with its 95% interval, from running sums.
-class Estimate {
-public:
-    void add(double value) {
-        ++count_;
-        const double delta = value - mean_;
-        mean_ += delta / static_cast<double>(count_);
-        squares_ += delta * (value - mean_);
-    }
-    double mean() const { return mean_; }
-    double halfWidth() const {
-        if (count_ < 2) return 0.0;
-        return 1.96 * std::sqrt(squares_ / static_cast<double>(count_ - 1) / static_cast<double>(count_));
-    }
-
-private:
-    uint64_t count_ = 0;
-    double mean_ = 0.0;
-    double squares_ = 0.0;
-};
-
-struct MachineReturn {
-    Estimate lineReturn;
-    Estimate scatterReturn;
-    Estimate hit;
-    Estimate freeSpinTrigger;
-    Estimate bonusTrigger;
-};
-
-MachineReturn playMachine(int number, uint64_t spins) {
-    SpinningGame game(number);
-    game.keepFileOut();
-    const double stake = static_cast<double>(game.stake());
-    MachineReturn result;
-    for (uint64_t s = 0; s < spins; ++s) {
-        game.spin();
-        int64_t lineWins = 0;
-        for (const LinePay& pay : game.podshet().linePays) lineWins += pay.pay;
-        const int64_t win = game.podshet().win;
-        result.lineReturn.add(static_cast<double>(lineWins) / stake);
-        result.scatterReturn.add(static_cast<double>(win - lineWins) / stake);
-        result.hit.add(win > 0 ? 1.0 : 0.0);
-        result.freeSpinTrigger.add(game.game().freeSpinsWon ? 1.0 : 0.0);
-        result.bonusTrigger.add(game.game().bonusWon ? 1.0 : 0.0);
-        game.game().freeSpinsLeft = 0;
-    }
-    return result;
+// Machine `number` opened on the rules alone, as the return run opens it.
+SpinEngine rulesEngine(int number) {
+    SpinEngine engine;
+    engine.open(number, factoryKorobkaConfig(number), factoryGameConfig().schedule);
+    return engine;
 }
+
+// The return run's stream, keyed afresh in each process.
+Draw labDraw() {
+    auto stream = std::make_shared<bench::LabDraws>(uint64_t{gx::SecureRandom::next()} << 32 | gx::SecureRandom::next());
+    return [stream] { return stream->next(); };
+}
+
+void BM_RulesPaidSpin(benchmark::State& state) {
+    SpinEngine engine = rulesEngine(static_cast<int>(state.range(0)));
+    const Draw draw = labDraw();
+    for (auto _ : state) benchmark::DoNotOptimize(engine.spin(draw).win);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RulesPaidSpin)->DenseRange(1, kMachines)->Unit(benchmark::kMicrosecond);
+
+// Items are paid spins; each plays its bonus games' place and its series too.
+void BM_RulesRound(benchmark::State& state) {
+    SpinEngine engine = rulesEngine(static_cast<int>(state.range(0)));
+    const SpinEngine::BonusPlay noBonusGame = [](int) {};
+    const Draw draw = labDraw();
+    for (auto _ : state) benchmark::DoNotOptimize(engine.playRound(draw, noBonusGame).seriesWin);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RulesRound)->DenseRange(1, kMachines)->Unit(benchmark::kMicrosecond);
 
 std::string percent(const Estimate& estimate) {
     char text[48];
@@ -213,12 +204,22 @@ std::string percent(const Estimate& estimate) {
     return text;
 }
 
+std::string mean(const Estimate& estimate) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%7.3f ±%6.3f", estimate.mean(), estimate.halfWidth());
+    return text;
+}
+
+constexpr const char* kRowFormat = "%-8s %-18s %-18s %-10s %-18s %-18s %-18s %-18s\n";
+
 void printRow(int number, const MachineReturn& r) {
-    std::printf("%-8d %-18s %-18s %-18s %-18s %-18s\n", number, percent(r.lineReturn).c_str(),
-                percent(r.scatterReturn).c_str(), percent(r.hit).c_str(), percent(r.freeSpinTrigger).c_str(),
-                percent(r.bonusTrigger).c_str());
+    std::printf(kRowFormat, std::to_string(number).c_str(), percent(r.paid).c_str(), percent(r.series).c_str(),
+                "not played", percent(r.total).c_str(), mean(r.seriesLength).c_str(), percent(r.retrigger).c_str(),
+                percent(r.bonusGames).c_str());
     std::fflush(stdout);
 }
+
+MachineReturn playMachine(int number, uint64_t spins) { return playMachineReturn(number, spins, labDraw()); }
 
 // What a worker sends back for one machine.
 struct PlayedMachine {
@@ -239,11 +240,15 @@ struct PlayedMachine {
 // process keys its own); the game's singletons are per process. Rows are printed in machine order as soon
 // as every machine before them is done.
 int printReturns(uint64_t spins) {
-    std::printf("Return of %llu base spins per machine: 25 lines, line bet 1, scripted start off, schedule from 0.\n",
+    std::printf("Return of %llu paid spins per machine, played by the rules alone: 25 lines, line bet 1, scripted "
+                "start off, schedule from 0.\n",
                 static_cast<unsigned long long>(spins));
-    std::printf("Free spins and bonus games are counted as triggers, not played. Intervals are 95%%.\n\n");
-    std::printf("%-8s %-18s %-18s %-18s %-18s %-18s\n", "machine", "line return", "scatter return", "hit rate",
-                "free spins", "bonus game");
+    std::printf("Returns are shares of the stake; free-spin series are played; bonus games are counted, not "
+                "played. Intervals are 95%%.\n");
+    std::printf("series length: free spins per series; retrigger: free spins that won more; bonus rate: paid "
+                "spins with a bonus game.\n\n");
+    std::printf(kRowFormat, "machine", "paid", "series", "bonus", "total", "series length", "retrigger",
+                "bonus rate");
     std::fflush(stdout);
     const int workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMachines);
     std::vector<pollfd> pipes;
