@@ -191,7 +191,7 @@ BENCHMARK(BM_RulesPaidSpin)->DenseRange(1, kMachines)->Unit(benchmark::kMicrosec
 // Items are paid spins; each plays its bonus games' place and its series too.
 void BM_RulesRound(benchmark::State& state) {
     SpinEngine engine = rulesEngine(static_cast<int>(state.range(0)));
-    const SpinEngine::BonusPlay noBonusGame = [](int) {};
+    const SpinEngine::AfterSpin noBonusGame = [](const SpinEngine::Spin&) {};
     const Draw draw = labDraw();
     for (auto _ : state) benchmark::DoNotOptimize(engine.playRound(draw, noBonusGame).seriesWin);
     state.SetItemsProcessed(state.iterations());

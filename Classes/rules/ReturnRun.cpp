@@ -7,7 +7,7 @@ MachineReturn playMachineReturn(int machine, uint64_t spins, const Draw& draw) {
     SpinEngine engine;
     engine.open(machine, factoryKorobkaConfig(machine), factoryGameConfig().schedule);
     MachineReturn result;
-    const SpinEngine::BonusPlay noBonusGame = [](int) {};
+    const SpinEngine::AfterSpin noBonusGame = [](const SpinEngine::Spin&) {};
     for (uint64_t s = 0; s < spins; ++s) {
         const SpinEngine::Round round = engine.playRound(draw, noBonusGame);
         const double stake = static_cast<double>(round.stake);

@@ -31,6 +31,7 @@ int64_t SpinEngine::totalBet() const { return multiplyAmounts(lineBet_, activeLi
 void SpinEngine::presetNextSpin(const SymbolGrid& grid) { presetGrid_ = grid; }
 
 const SpinEngine::Spin& SpinEngine::spin(const Draw& draw) {
+    spin_.freeSpin = freeSpinSession_;
     drawGrid(draw);
     evaluation_.evaluate(spin_.grid, reels_, rows_, lines_, activeLines_, payTable_.wildMinRun(), group_);
     spin_.scatterCount = evaluation_.scatterCount();
@@ -80,15 +81,13 @@ FreeSpinTurn SpinEngine::takeFreeSpinTurn() {
     return decision.freeSpins;
 }
 
-SpinEngine::Round SpinEngine::playRound(const Draw& draw, const BonusPlay& playBonus) {
+SpinEngine::Round SpinEngine::playRound(const Draw& draw, const AfterSpin& afterSpin) {
     Round round;
     round.stake = totalBet();
     round.paidWin = spin(draw).win;
     for (;;) {
-        if (spin_.bonusWon) {
-            ++round.bonusGames;
-            playBonus(spin_.bonusCount);
-        }
+        round.bonusGames += spin_.bonusWon ? 1 : 0;
+        afterSpin(spin_);
         const FreeSpinTurn turn = takeFreeSpinTurn();
         if (turn != FreeSpinTurn::SeriesStarts && turn != FreeSpinTurn::NextSpin) break;
         const Spin& free = spin(draw);

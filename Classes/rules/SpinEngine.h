@@ -23,6 +23,8 @@ class SpinEngine {
 public:
     // What one spin showed and paid.
     struct Spin {
+        // A free spin of a series: no stake, and the series' multiplier on the machines that have one.
+        bool freeSpin = false;
         SymbolGrid grid{};
         int64_t lineWins = 0;
         int64_t win = 0;
@@ -47,9 +49,9 @@ public:
         int bonusGames = 0;
     };
 
-    // Played where the game plays a bonus game: after the spin that won it, before the next free spin.
-    // Takes the spin's bonus symbols.
-    using BonusPlay = std::function<void(int bonusSymbols)>;
+    // Called after every spin of a round, paid or free, where the game plays the bonus game a spin won:
+    // before the next free spin.
+    using AfterSpin = std::function<void(const Spin& spin)>;
 
     // Machine `machineNumber` on `machine`, every line active, line bet 1, no free spin left. The position
     // and the scripted start's keys stay as they are.
@@ -68,8 +70,8 @@ public:
     // The reel controller's free-spin step after a spin, when free spins are left: a series starts, its
     // next spin comes or it ends.
     FreeSpinTurn takeFreeSpinTurn();
-    // A paid spin, its bonus game and its series with theirs.
-    Round playRound(const Draw& draw, const BonusPlay& playBonus);
+    // A paid spin and its series, each spin followed by `afterSpin`.
+    Round playRound(const Draw& draw, const AfterSpin& afterSpin);
 
     bool freeSpinSession() const { return freeSpinSession_; }
     int freeSpinsLeft() const { return freeSpinsLeft_; }
