@@ -1,15 +1,22 @@
 #include "platform/HostPlay.h"
 
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "lobby/FriendListManager.h"
 #include "lobby/MainMenuLayer.h"
 #include "lobby/MenuMoveAndBtnManager.h"
+#include "machine/BigWinManager.h"
+#include "machine/DoubleManager.h"
 #include "machine/GameManager.h"
 #include "machine/KorobkaLoad.h"
+#include "machine/PodshetWin.h"
 #include "machine/RandomSymbol.h"
 #include "machine/SlotsGame.h"
 #include "machine/SymbolSlots.h"
+#include "rules/BigWinShow.h"
+#include "rules/DoubleUp.h"
 #include "rules/LobbyAccess.h"
 #include "rules/SaveType.h"
 #include "rules/SymbolCode.h"
@@ -38,6 +45,34 @@ std::string gridText(const SymbolGrid& grid) {
     return text;
 }
 
+// A card as a player names it: rank 0 is the two, rank 12 the ace.
+std::string cardName(const Card& card) {
+    static const char* const kRanks[kCardRanks] = {"2", "3", "4",    "5",     "6",    "7",  "8",
+                                                   "9", "10", "jack", "queen", "king", "ace"};
+    static const char* const kSuits[kCardSuits] = {"diamonds", "hearts", "clubs", "spades"};
+    if (card.rank < 0 || card.rank >= kCardRanks || card.suit < 0 || card.suit >= kCardSuits) return "?";
+    return std::string(kRanks[card.rank]) + " of " + kSuits[card.suit];
+}
+
+const char* outcomeName(DealOutcome outcome) {
+    switch (outcome) {
+        case DealOutcome::Higher: return "higher";
+        case DealOutcome::Equal: return "equal";
+        case DealOutcome::Lower: return "lower";
+    }
+    return "";
+}
+
+std::string celebrationLine(CelebrationKind kind, int64_t win) {
+    switch (kind) {
+        case CelebrationKind::FiveOfAKind: return "show: five of a kind";
+        case CelebrationKind::BigWin: return "show: big win " + std::to_string(win);
+        case CelebrationKind::MegaWin: return "show: mega win " + std::to_string(win);
+        case CelebrationKind::BrilliantWin: return "show: brilliant win";
+    }
+    return "show:";
+}
+
 HostPlay::LobbyIcon refused(std::string why) {
     HostPlay::LobbyIcon icon;
     icon.refusal = std::move(why);
@@ -59,10 +94,39 @@ HostPlay::~HostPlay() {
 }
 
 void HostPlay::afterFrame() {
+    reportCelebrations();
+    reportDeals();
     ParseManager* parse = parseManager();
     if (!parse || parse == observed_) return;
     observed_ = parse;
     parse->setSaveObserver([this](const SaveEvent& event, const std::string&) { onSave(event); });
+}
+
+bool HostPlay::Reported::takeNew(const void* from, int events) {
+    if (from != source || events < count) {
+        source = from;
+        count = 0;
+    }
+    if (events == count) return false;
+    count = events;
+    return true;
+}
+
+void HostPlay::reportCelebrations() {
+    SM* sm = SM::sharedIfCreated();
+    const BigWinManager* show = sm ? sm->returnBigWin() : nullptr;
+    if (!show || !celebrations_.takeNew(show, show->celebrationsPlayed()) || !show->playing()) return;
+    const PodshetWin* count = sm->returnPodshet();
+    report_(celebrationLine(*show->playing(), count ? count->win : 0));
+}
+
+void HostPlay::reportDeals() {
+    SM* sm = SM::sharedIfCreated();
+    const DoubleManager* doubleUp = sm ? sm->returnDouble() : nullptr;
+    if (!doubleUp || !deals_.takeNew(doubleUp, doubleUp->dealsDecided()) || !doubleUp->lastDeal()) return;
+    const DealResult& deal = *doubleUp->lastDeal();
+    report_("double: dealer " + cardName(deal.dealer) + ", card " + std::to_string(deal.position + 1) + " " +
+            cardName(deal.pick) + ", " + outcomeName(deal.outcome) + ", stake " + std::to_string(deal.stake));
 }
 
 HostPlay::Totals HostPlay::totals() const {
@@ -82,6 +146,19 @@ HostPlay::Totals HostPlay::totals() const {
     }
     if (const GameManager* game = sm->returnGM()) totals.activeLines = game->activeLines;
     return totals;
+}
+
+HostPlay::DoubleUp HostPlay::doubleUp() const {
+    DoubleUp state;
+    SM* sm = SM::sharedIfCreated();
+    const DoubleManager* doubleUp = sm ? sm->returnDouble() : nullptr;
+    if (!doubleUp) return state;
+    state.open = doubleUp->open;
+    state.deals = doubleUp->dealsDecided();
+    if (const std::optional<DealResult>& deal = doubleUp->lastDeal()) {
+        state.lastOutcome = deal->outcome == DealOutcome::Higher ? 1 : deal->outcome == DealOutcome::Lower ? -1 : 0;
+    }
+    return state;
 }
 
 std::string HostPlay::landedGrid() const {
@@ -162,11 +239,23 @@ std::string HostPlay::presetNextSpin(const std::array<int, 15>& cells) const {
 void HostPlay::onSave(const SaveEvent& event) {
     if (event.type == SaveType::Spin) {
         reportSpin(event);
+    } else if (event.type == SaveType::DoubleUp) {
+        reportDoubleUpEnd();
     } else if (event.type == SaveType::BonusGame) {
         played_.won += event.coinChange;
         report_("bonus game: win " + std::to_string(event.coinChange) + ", balance " +
                 std::to_string(totals().balance));
     }
+}
+
+// The double-up's save comes after its coin change: the stake taken, or the win lost.
+void HostPlay::reportDoubleUpEnd() {
+    const DoubleManager* doubleUp = SM::shared()->returnDouble();
+    if (!doubleUp) return;
+    const DoubleUpGame& game = doubleUp->game();
+    const std::string result =
+        game.stake() > 0 ? "took " + std::to_string(game.stake()) : "lost " + std::to_string(game.startStake());
+    report_("double: " + result + ", balance " + std::to_string(totals().balance));
 }
 
 // A spin's save comes after its evaluation and credit, so the machine still holds the spin's grid and what

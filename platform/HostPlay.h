@@ -37,6 +37,14 @@ public:
         int64_t lowestStake = 0;
     };
 
+    // The double-up game as the player follows it.
+    struct DoubleUp {
+        bool open = false;
+        // Deals decided in this machine, and the last one's outcome: -1 lower, 0 equal, 1 higher.
+        int64_t deals = 0;
+        int64_t lastOutcome = 0;
+    };
+
     // Report lines go to `report`, in the order they happen among the game's own lines.
     explicit HostPlay(std::function<void(std::string)> report);
     // Takes the spin report off the save road.
@@ -44,10 +52,12 @@ public:
     HostPlay(const HostPlay&) = delete;
     HostPlay& operator=(const HostPlay&) = delete;
 
-    // After every frame: the spin report joins the save road once the game has made it.
+    // After every frame: the spin report joins the save road once the game has made it, and each new
+    // celebration and double-up deal is reported.
     void afterFrame();
 
     Totals totals() const;
+    DoubleUp doubleUp() const;
     // The codes the open machine's reels show since their last landing, the top row first as a grid line
     // writes them; empty before a machine's first landing.
     std::string landedGrid() const;
@@ -74,10 +84,23 @@ public:
 private:
     void onSave(const SaveEvent& event);
     void reportSpin(const SaveEvent& event);
+    void reportDoubleUpEnd();
+    void reportCelebrations();
+    void reportDeals();
 
     std::function<void(std::string)> report_;
     ParseManager* observed_ = nullptr;
     Totals played_;
+    // How many of a layer's events (celebrations, deals) have been reported; the layer of a machine opened
+    // since starts again.
+    struct Reported {
+        const void* source = nullptr;
+        int count = 0;
+        // `from` has had `events`: true when some are not reported yet; from now on they are.
+        bool takeNew(const void* from, int events);
+    };
+    Reported celebrations_;
+    Reported deals_;
 };
 
 }  // namespace slots

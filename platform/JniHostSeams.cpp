@@ -109,6 +109,13 @@ JNIEXPORT jstring JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativeLan
     return grid.empty() ? nullptr : slots::jni::toJavaString(env, grid, "nativeLandedGrid");
 }
 
+// Called on the renderer thread by the host: the fields of HostPlay::DoubleUp in their order.
+JNIEXPORT jlongArray JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativeDoubleUp(JNIEnv* env, jclass) {
+    const slots::HostPlay::DoubleUp d = seams().play().doubleUp();
+    const std::array<int64_t, 3> values{d.open ? 1 : 0, d.deals, d.lastOutcome};
+    return slots::jni::toJavaLongArray(env, values, "nativeDoubleUp");
+}
+
 // Called on the renderer thread by the host: {why not} when no tap opens the machine, else {"", position, page,
 // label} of its lobby icon.
 JNIEXPORT jobjectArray JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativeLobbyIcon(JNIEnv* env, jclass,

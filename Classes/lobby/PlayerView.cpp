@@ -5,6 +5,7 @@
 #include "lobby/MainMenuLayer.h"
 #include "lobby/MenuMoveAndBtnManager.h"
 #include "lobby/OknoManager.h"
+#include "machine/DoubleManager.h"
 #include "machine/SlotsGame.h"
 #include "shell/HelloWorld.h"
 #include "shell/ParseManager.h"
@@ -35,6 +36,7 @@ PlayerView PlayerView::now() {
     view.screen = machine ? Screen::Machine : lobby ? Screen::Lobby : Screen::None;
     const ParseManager* parse = sm->peekParse();
     const SlotsGame* slots = machine ? sm->returnSlots() : nullptr;
+    const DoubleManager* doubleUp = machine ? sm->returnDouble() : nullptr;
     const MenuMoveAndBtnManager* carousel = lobby ? sm->returnMenu()->getCarousel() : nullptr;
     view.wait = playerWait({.opened = parse && parse->isGameOpen(),
                             .loading = sm->returnLoadLayer() != nullptr,
@@ -43,6 +45,7 @@ PlayerView PlayerView::now() {
                             .carouselMoves = !carousel || carousel->isMoving(),
                             .machine = machine,
                             .machineBuilt = slots != nullptr,
-                            .spinRuns = slots && slots->busy});
+                            .spinRuns = slots && slots->busy,
+                            .doubleUpTurns = doubleUp && doubleUp->open && !doubleUp->game().cardsOpen()});
     return view;
 }

@@ -15,6 +15,7 @@
 #include "lobby/OknoManager.h"
 #include "machine/BigWinManager.h"
 #include "machine/BtnLineManager.h"
+#include "machine/DoubleManager.h"
 #include "machine/EffectFreeSpinStar.h"
 #include "machine/EffectPieces.h"
 #include "machine/GameManager.h"
@@ -67,6 +68,7 @@ constexpr int kSpinButtonZ = 10;
 constexpr int kDoubleMenuZ = 12;
 constexpr int kBigWinZ = 15;
 constexpr int kBonusLayerZ = 40;
+constexpr int kDoubleLayerZ = 60;
 
 constexpr float kMusicRepeat = 14.0f;
 constexpr float kPanelMove = 0.3f;
@@ -133,7 +135,7 @@ void KorobkaLoad::initKorobka() {
         return;
     }
     makeSpinObjects();
-    // The double-up layer (DoubleManager, z-order 60) joins here with the double-up game.
+    addDoubleLayer();
     takeGiftFreeSpins();
     readTexts();
     const TopBar bar = addTopBar();
@@ -161,8 +163,16 @@ void KorobkaLoad::initKorobka() {
     initElemKorobka();
 }
 
+void KorobkaLoad::addDoubleLayer() {
+    doubleLayer = DoubleManager::create();
+    addChild(doubleLayer, kDoubleLayerZ);
+    doubleLayer->initManager();
+    SM::shared()->crDouble(doubleLayer);
+}
+
 void KorobkaLoad::initElemKorobka() {
     bigWinLayer = BigWinManager::create();
+    bigWinLayer->initBigWinManager();
     addChild(bigWinLayer, kBigWinZ);
     SM::shared()->crBW(bigWinLayer);
     generator->openKorobka(machineNumber);
@@ -623,11 +633,10 @@ void KorobkaLoad::StartGameInputMaxLine() {
     if (takeStake()) playSpin();
 }
 
-// The double-up game (DoubleManager::openDouble with the win) opens here once it is built; until then the
-// button only sounds.
 void KorobkaLoad::StartGameDouble() {
     if (slots->busy || winCounter->win <= 0) return;
     AudioManager::play("btn_duble.wav");
+    if (doubleLayer) doubleLayer->openDouble(winCounter->win);
 }
 
 // The pay-table screen (PlayTableManager::OpenPlayTable, with the machine's input off) opens here once it is

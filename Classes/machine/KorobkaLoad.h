@@ -14,6 +14,7 @@
 class BigWinManager;
 class BonusGameLayer;
 class BtnLineManager;
+class DoubleManager;
 class GameManager;
 class LinesManager;
 class PodshetWin;
@@ -64,7 +65,7 @@ public:
     void set_line_kol_minus();
     // Every line at the highest line bet, and a spin.
     void StartGameInputMaxLine();
-    // The double-up game for a spin that won.
+    // The double-up game on the spin's win, for a spin that won.
     void StartGameDouble();
     void openPlayTable();
     void openMagazin();
@@ -205,6 +206,7 @@ public:
     PodshetWin* winCounter = nullptr;
     LinesManager* paylines = nullptr;
     BigWinManager* bigWinLayer = nullptr;
+    DoubleManager* doubleLayer = nullptr;
     BtnLineManager* lineMarkers = nullptr;
     SpinButtonManager* spinButton = nullptr;
     // The layer of the machine's bonus game that this scene made, hidden until a bonus starts; null for a
@@ -222,6 +224,7 @@ private:
     bool readMachineDictionary();
     const gx::Value& requiredEntry(const char* key) const;
     void makeSpinObjects();
+    void addDoubleLayer();
     void takeGiftFreeSpins();
     void readTexts();
     TopBar addTopBar();

@@ -17,6 +17,9 @@ inline constexpr const char* kLinesPlus = "linesPlus";
 inline constexpr const char* kBetMinus = "betMinus";
 inline constexpr const char* kBetPlus = "betPlus";
 inline constexpr const char* kDouble = "double";
+// The double-up game's take button and its four cards, 1 to 4 from the left.
+inline constexpr const char* kTake = "take";
+inline std::string doubleUpCard(int card) { return "card" + std::to_string(card); }
 // The spin button's normal picture, which its touch handler hit-tests.
 inline constexpr const char* kSpin = "spin";
 // The marker of payline `line` (the first marker when a line has two).

@@ -16,6 +16,8 @@ struct GameShows {
     bool machine = false;
     bool machineBuilt = false;
     bool spinRuns = false;
+    // A double-up game runs and its cards are not open: a card turns or a deal is on its way.
+    bool doubleUpTurns = false;
 };
 
 // That the game waits for the player, or the first reason why not.
@@ -25,6 +27,8 @@ enum class PlayerWait {
     Loading,
     // A spin runs, or the machine is still building itself.
     SpinRuns,
+    // The double-up's cards turn.
+    DoubleUpTurns,
     // Neither a machine nor the lobby stands: a scene change.
     NothingStands,
     // The lobby's carousel moves a page, or is not built yet.
@@ -32,6 +36,6 @@ enum class PlayerWait {
 };
 
 // The game waits for the player once it has opened and no loading overlay is up, when a window is open (it
-// takes the taps), or the open machine is built and no spin runs, or the lobby shows without a machine and
-// its carousel stands still.
+// takes the taps), or the open machine is built and no spin runs and no double-up card turns, or the lobby
+// shows without a machine and its carousel stands still.
 PlayerWait playerWait(const GameShows& shows);

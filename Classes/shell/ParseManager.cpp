@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "lobby/MainMenuLayer.h"
+#include "machine/DoubleManager.h"
 #include "machine/KorobkaLoad.h"
 #include "machine/SlotsGame.h"
 #include "rules/BonusTimer.h"
@@ -39,6 +40,12 @@ void tellBonusGame(const SaveEvent&) {
     if (KorobkaLoad* korobka = SM::shared()->returnKorobka()) korobka->otvetParseBonusGame();
 }
 
+// The double-up's result is saved: its layer closes while its game is open.
+void closeDoubleUp(const SaveEvent&) {
+    DoubleManager* doubleUp = SM::shared()->returnDouble();
+    if (doubleUp && doubleUp->open) doubleUp->otvetParse();
+}
+
 // The spin is saved: the open machine's reels may stop.
 void letReelsStop(const SaveEvent&) {
     SlotsGame* slots = SM::shared()->returnSlots();
@@ -66,6 +73,7 @@ ParseManager::~ParseManager() { SM::forget(this); }
 
 bool ParseManager::init() {
     continuations_[SaveType::ShopPackage] = [this](const SaveEvent& event) { otvetMagazin(event.coinChange); };
+    continuations_[SaveType::DoubleUp] = closeDoubleUp;
     continuations_[SaveType::BonusGame] = tellBonusGame;
     continuations_[SaveType::Spin] = letReelsStop;
     continuations_[SaveType::SocialReward] = refreshBalanceLabels;

@@ -1,5 +1,6 @@
 # A spin hurried by a second tap of its button: its reels land sooner than an unhurried spin's, they show
-# the grid that the spin line reports, and the spin is credited as the same grid is without the hurry.
+# the grid that the spin line reports (after its celebrations), and the spin is credited as the same grid is
+# without the hurry.
 include(${CMAKE_CURRENT_LIST_DIR}/HostTestSupport.cmake)
 
 write_fixture(script script.txt [=[
@@ -35,7 +36,7 @@ endif()
 
 set(seven "grid 1,2,3,4,5 7,7,7,7,7 1,2,3,4,5")
 output_between(fast "play: hurry 0.3\n" "play: hurry 40\n")
-if(NOT fast MATCHES "spin 3: stake 50, win ([0-9]+), [^\n]*${seven}\n[^\n]+ landed: ${seven}\n")
+if(NOT fast MATCHES "spin 3: stake 50, win ([0-9]+), [^\n]*${seven}\n([^\n]+ show: [^\n]+\n)*[^\n]+ landed: ${seven}\n")
   fail("the hurried reels land on the grid the spin credits:\n${fast}")
 elseif(NOT fast MATCHES "spin 4: stake 50, win ${CMAKE_MATCH_1}, [^\n]*${seven}\n")
   fail("the hurried spin wins what the same grid wins unhurried (${CMAKE_MATCH_1}):\n${fast}")

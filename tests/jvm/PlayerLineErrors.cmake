@@ -26,6 +26,8 @@ set(malformed
   "wait 1e400|wait takes at most 31536000 seconds (a year of simulated time), not 1e400"
   "tap 3/-1|tap takes the tags of a path, and -1 is no tag: 3/-1"
   "jump 3|no player line starts with jump"
+  "card 5|card takes at most 4, not 5"
+  "double 2 3|double takes one word after it, not 2"
   "grid 1,2,3,4,5 66,1,66,2,66|grid takes three rows, the top one first, not 2"
   "grid 1,2,3,4,5 66,1,66,2 7,7,7,7,7|a grid row has five codes separated by commas, not 66,1,66,2"
   "grid 1,2,3,4,5 66,x,66,2,66 7,7,7,7,7|a grid cell is a symbol code, not x")
@@ -64,6 +66,7 @@ set(refused
   "lobby|no button named \"lobby\" is on screen"
   "grid 1,2,3,4,5 66,1,66,2,66 7,7,7,7,7|no machine is open"
   "tap 99|no node at tag path 99"
+  "card 1|no double-up game is open"
   "open 31|no lobby position shows machine 31"
   "open 1|machine 1 is locked until level 8 (the player is at level 1)"
   "page -|the carousel has no page before page 1")

@@ -20,7 +20,7 @@ count_in(starts "${spins}" "window: BonusGameStart: \"Dice Bonus\"")
 if(NOT starts EQUAL 2)
   fail("spins answers both bonus-start windows (${starts}):\n${spins}")
 endif()
-if(NOT spins MATCHES "spin 3: stake 0, [^\n]*, bonus won, free spin\n[^\n]+ window: BonusGameStart: [^\n]*\n"
+if(NOT spins MATCHES "spin 3: stake 0, [^\n]*, bonus won, free spin\n([^\n]+ show: [^\n]+\n)*[^\n]+ window: BonusGameStart: [^\n]*\n"
    OR NOT spins MATCHES "window: ScatterWin: [^\n]*\n[^\n]+ spin 9: stake 50, ")
   fail("the series plays on to its end, then the paid spin of the line:\n${spins}")
 endif()

@@ -118,8 +118,9 @@ TEST_F(EndOfSpinFlow, AnIdleStepAgainKeepsOneMusicChain) {
     EXPECT_EQ(heard("playBackgroundMusic", "_melody.mp3", from).size(), 3u) << "at 1.5 s, 15.5 s and 29.5 s";
 }
 
-// Auto spin with a big win: the line show (one line, 1 s), the celebration 0.5 s later, its close, 0.2 s to
-// the sequence, and 2 s to the next spin; the machine stays busy all the while.
+// Auto spin with five of a kind that is a big win: the line show (one line, 1 s), 0.5 s later the two
+// celebrations of 5.5 s each, 0.2 s to the sequence, and 2 s to the next spin; the machine stays busy all the
+// while.
 TEST_F(EndOfSpinFlow, ABigWinDuringAutoSpinIsCelebratedBeforeTheNextSpin) {
     open(1);
     slots->autoSpin = true;
@@ -128,7 +129,7 @@ TEST_F(EndOfSpinFlow, ABigWinDuringAutoSpinIsCelebratedBeforeTheNextSpin) {
     const int stop = stepUntilTheReelsStop();
     const int started = spinsStarted();
     ASSERT_TRUE(stepUntil([&] { return spinsStarted() > started; }));
-    EXPECT_NEAR(frame - stop, 3.7 * kSecond, 1);
+    EXPECT_NEAR(frame - stop, 14.7 * kSecond, 1);
     EXPECT_FALSE(bigWin->isEnbledWin()) << "the celebration was played";
     EXPECT_TRUE(slots->busy);
 

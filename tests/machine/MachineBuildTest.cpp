@@ -12,6 +12,7 @@
 #include "lobby/MainMenuLayer.h"
 #include "machine/BigWinManager.h"
 #include "machine/BtnLineManager.h"
+#include "machine/DoubleManager.h"
 #include "machine/GameManager.h"
 #include "machine/LinesManager.h"
 #include "machine/NodeNames.h"
@@ -79,13 +80,13 @@ TEST_F(MachineBuild, MachineOneOpensFromTheLobbyAndBuildsItsScreenInOrder) {
 
     // The drawing order: background, reels, spin objects, panels, buttons and paylines, labels, markers.
     const std::map<int, int> expected = {{-10, 1}, {-9, 1}, {-8, 25}, {0, 5},  {2, 1},  {3, 1},  {4, 6}, {5, 2},
-                                         {6, 34},  {7, 4},  {8, 4},   {10, 8}, {12, 1}, {15, 26}, {20, 1}};
+                                         {6, 34},  {7, 4},  {8, 4},   {10, 8}, {12, 1}, {15, 26}, {20, 1}, {60, 1}};
     EXPECT_EQ(childrenByZ(korobka), expected);
     const std::pair<const gx::Node*, int> placed[] = {
         {korobka->slots, -9},        {korobka->evaluator, 0},   {korobka->paylines, 0},   {korobka->lineMarkers, 0},
         {korobka->freeSpinPanel, 2}, {korobka->expBar, 3},      {korobka->shopMenu, 6},   {korobka->lobbyMenu, 6},
         {korobka->betPlusMenu, 6},   {korobka->linesLabel, 10}, {korobka->spinButton, 10}, {korobka->doubleMenu, 12},
-        {korobka->bigWinLayer, 15},
+        {korobka->bigWinLayer, 15},  {korobka->doubleLayer, 60},
     };
     for (const auto& [node, z] : placed) {
         ASSERT_NE(node, nullptr);

@@ -8,6 +8,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "lobby/OknoManager.h"
 #include "machine/BtnLineManager.h"
+#include "machine/DoubleManager.h"
 #include "machine/GameManager.h"
 #include "machine/KorobkaLoad.h"
 #include "machine/LinesManager.h"
@@ -154,18 +155,22 @@ TEST_F(MachineControlsFlow, ShortOfCoinsTheNeedCoinsPlayOnSpinsASmallerStake) {
     EXPECT_EQ(logsContaining("no play-on was found for the need-coins window; nothing is spun"), 1);
 }
 
-TEST_F(MachineControlsFlow, TheDoubleUpAndPayTableButtonsOnlySoundForNow) {
+TEST_F(MachineControlsFlow, TheDoubleUpButtonOpensTheGameAfterAWinAndThePayTableButtonOnlySounds) {
     tap(node_names::kDouble);
     EXPECT_EQ(plays("btn_duble.wav"), 0) << "no win to double";
+    EXPECT_FALSE(machineScene->doubleLayer->open);
+    tap(node_names::kPayTable);
+    EXPECT_EQ(plays("pay_table_open.wav"), 1);
+    EXPECT_TRUE(menusOn()) << "nothing opened over the machine";
     spin(kLines2711);
     ASSERT_TRUE(runUntilIdle());
     ASSERT_GT(podshet->win, 0);
     EXPECT_TRUE(machineScene->doubleGlow->isVisible());
     tap(node_names::kDouble);
     EXPECT_EQ(plays("btn_duble.wav"), 1);
-    tap(node_names::kPayTable);
-    EXPECT_EQ(plays("pay_table_open.wav"), 1);
-    EXPECT_TRUE(menusOn()) << "nothing opened over the machine";
+    EXPECT_TRUE(machineScene->doubleLayer->open);
+    EXPECT_TRUE(machineScene->doubleLayer->isVisible());
+    EXPECT_FALSE(menusOn()) << "the double-up game is over the machine";
 }
 
 TEST_F(MachineControlsFlow, TheLobbyButtonLeavesAtRestAlongTheWayBackToTheLobby) {

@@ -7,7 +7,7 @@ cmake_minimum_required(VERSION 3.25)
 # fix the next grid or seed the outcome streams.
 set(host_natives nativeSetSeed nativePresetNextSpin nativeLobbyIcon nativeLobbyState nativeTapNode
     nativeDumpScene nativeVisibleTexts nativeShownNodeCentre nativeWindowButtonCentre nativeWindow
-    nativePlayerView nativePlayerTotals nativeLandedGrid)
+    nativePlayerView nativePlayerTotals nativeLandedGrid nativeDoubleUp)
 set(app_natives nativeSetDirectories nativeInit nativeRender nativeOnPause nativeOnResume nativeTouchesBegin
     nativeTouchesEnd nativeDrainEvents)
 set(prefix Java_qelvarin_slots_brastovime_SlotsRenderer_)

@@ -57,6 +57,13 @@ TEST(CoinMath, AmountsSaturateAtBothEndsInsteadOfWrapping) {
     }
 }
 
+TEST(CoinMath, SaturatedIntHoldsAnAmountBeyondTheIntRangeAtItsEnd) {
+    EXPECT_EQ(saturatedInt(1250), 1250);
+    EXPECT_EQ(saturatedInt(-7), -7);
+    EXPECT_EQ(saturatedInt(int64_t{1} << 32), std::numeric_limits<int>::max());
+    EXPECT_EQ(saturatedInt(std::numeric_limits<int64_t>::min()), std::numeric_limits<int>::min());
+}
+
 TEST(CoinMath, LowBitsPrintAmountsAsTheLogLinesDo) {
     EXPECT_EQ(lowBits(1250), 1250);
     EXPECT_EQ(lowBits(-7), -7);

@@ -41,6 +41,7 @@ const std::vector<BusyReason> kBusyReasons = {
     {"the game has not opened", gameSays<PlayerWait::NotOpened>},
     {"a loading overlay is up", gameSays<PlayerWait::Loading>},
     {"a spin runs", gameSays<PlayerWait::SpinRuns>},
+    {"a double-up card turns", gameSays<PlayerWait::DoubleUpTurns>},
     {"neither a machine nor the lobby stands", gameSays<PlayerWait::NothingStands>},
     {"the lobby's carousel moves", gameSays<PlayerWait::CarouselMoves>},
 };

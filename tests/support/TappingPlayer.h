@@ -25,9 +25,9 @@ struct Answer {
 };
 
 // The game is waiting for the player unless one of these holds: the game's own reasons (PlayerView) that it
-// has not opened yet, a loading overlay is up, or, with no window on top, a spin runs or neither a machine nor
-// the lobby stands. A show or a game that
-// keeps the player waiting adds its row here.
+// has not opened yet, a loading overlay is up, or, with no window on top, a spin runs (its celebrations
+// included), a double-up card turns or neither a machine nor the lobby stands. A show or a game that keeps
+// the player waiting adds its row here.
 extern const std::vector<BusyReason> kBusyReasons;
 // What a player who plays on answers, the first row that finds something first: the window on top, with its
 // "ok" button where it shows one and its "close" button elsewhere. A show or a bonus game that waits for a

@@ -210,6 +210,47 @@ final class Player {
         }
     }
 
+    /** Taps the double-up button: the game opens on the spin's win. */
+    void openDoubleUp() throws Refusal {
+        press(Verbs.DOUBLE_BUTTON);
+        if (!doubleUpOpen()) {
+            throw new Refusal("the double-up game did not open: the spin has no win to double");
+        }
+    }
+
+    /** Turns the K-th card of the double-up game and waits until its deal is decided. */
+    void turnCard(int card) throws Refusal {
+        waitUntilIdle();
+        if (!doubleUpOpen()) {
+            throw new Refusal("no double-up game is open");
+        }
+        tap(shownNode(Verbs.CARD_PREFIX + card));
+        settle();
+    }
+
+    /**
+     * A whole double-up as a cautious player plays it: card K turned, again after an equal rank, the stake
+     * taken after a higher one; a lower one ends it on its own.
+     */
+    void doubleUp(int card) throws Refusal {
+        openDoubleUp();
+        while (true) {
+            turnCard(card);
+            long[] state = SlotsRenderer.nativeDoubleUp();
+            if (state[SlotsRenderer.DOUBLE_OPEN] == 0) {
+                return;
+            }
+            if (state[SlotsRenderer.DOUBLE_LAST_OUTCOME] > 0) {
+                press(Verbs.TAKE_BUTTON);
+                return;
+            }
+        }
+    }
+
+    private static boolean doubleUpOpen() {
+        return SlotsRenderer.nativeDoubleUp()[SlotsRenderer.DOUBLE_OPEN] != 0;
+    }
+
     /** A balance below the lowest stake plays no spin: the run of spins ends there, saying how far it got. */
     private static void requireLowestStake(int played, int count) throws Refusal {
         long[] totals = SlotsRenderer.nativePlayerTotals();

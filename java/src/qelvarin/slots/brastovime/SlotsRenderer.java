@@ -123,6 +123,14 @@ public final class SlotsRenderer {
      */
     public static native String nativeLandedGrid();
 
+    /** The double-up game, indexed by the DOUBLE_ constants: open (1) or not (0), deals decided, and the
+     * last deal's outcome (-1 lower, 0 equal, 1 higher). */
+    public static native long[] nativeDoubleUp();
+
+    public static final int DOUBLE_OPEN = 0;
+    public static final int DOUBLE_DEALS = 1;
+    public static final int DOUBLE_LAST_OUTCOME = 2;
+
     /**
      * A test seam for scripts: the next spin of the open machine shows the fifteen codes, five a row, the top
      * row first. Null when the grid is set, else why it is not.

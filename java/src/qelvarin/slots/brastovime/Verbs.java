@@ -19,6 +19,12 @@ final class Verbs {
     /** The names the machine scene gives its buttons. */
     static final String SPIN_BUTTON = "spin";
 
+    /** The double-up game's take button and its four cards, card1 to card4 from the left. */
+    static final String DOUBLE_BUTTON = "double";
+    static final String TAKE_BUTTON = "take";
+    static final String CARD_PREFIX = "card";
+    static final int CARDS = 4;
+
     /** The most spins one line may ask for. */
     static final int MAX_SPINS = 100_000;
 
@@ -78,6 +84,21 @@ final class Verbs {
             answer("close", "taps the close button of the window on top"),
             new Verb("window", "", Screen.ANY, "prints the window on top and its texts",
                     words -> none("window", words, Player::showWindow)),
+            new Verb("double", "[K]", Screen.ANY, "taps the double-up button; with K plays a whole double-up"
+                    + " cautiously: turns card K, again after an equal rank, takes the stake after a higher one",
+                    words -> {
+                        if (words.isEmpty()) {
+                            return Player::openDoubleUp;
+                        }
+                        int card = wholeNumber("double", one("double", words), CARDS);
+                        return player -> player.doubleUp(card);
+                    }),
+            new Verb("card", "K", Screen.ANY, "turns the K-th of the double-up's four cards, 1 to 4 from the left",
+                    words -> {
+                        int card = wholeNumber("card", one("card", words), CARDS);
+                        return player -> player.turnCard(card);
+                    }),
+            press("take", TAKE_BUTTON, "taps the double-up's take button"),
             new Verb("grid", "TOP MIDDLE BOTTOM", Screen.ANY,
                     "the next spin's rows, five symbol codes each, e.g. 1,2,3,4,5 66,1,66,2,66 7,7,7,7,7",
                     words -> {
