@@ -3,6 +3,7 @@
 // statistically sound and a few times cheaper than the game's ChaCha20 stream, whose strength guards a
 // player's outcomes and buys nothing in a figure averaged over billions of spins.
 
+#include <cstddef>
 #include <cstdint>
 
 namespace bench {
@@ -12,7 +13,20 @@ public:
     explicit LabDraws(uint64_t seed) {
         for (uint64_t& word : state_) word = splitMix(seed);
     }
+    // Made a batch at a time, so the generator's state stays in registers while it runs.
     uint32_t next() {
+        if (position_ == kBatch) refill();
+        return batch_[position_++];
+    }
+
+private:
+    static constexpr size_t kBatch = 256;
+
+    void refill() {
+        for (uint32_t& word : batch_) word = generate();
+        position_ = 0;
+    }
+    uint32_t generate() {
         const uint64_t result = rotate(state_[1] * 5, 7) * 9;
         const uint64_t t = state_[1] << 17;
         state_[2] ^= state_[0];
@@ -23,8 +37,6 @@ public:
         state_[3] = rotate(state_[3], 45);
         return static_cast<uint32_t>(result >> 32);
     }
-
-private:
     static uint64_t rotate(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
     static uint64_t splitMix(uint64_t& seed) {
         uint64_t z = (seed += 0x9e3779b97f4a7c15ULL);
@@ -34,6 +46,8 @@ private:
     }
 
     uint64_t state_[4];
+    uint32_t batch_[kBatch];
+    size_t position_ = kBatch;
 };
 
 }  // namespace bench
