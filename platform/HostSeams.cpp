@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SeededPlatform.h"
+#include "lobby/MagazinManager.h"
 #include "lobby/OknoManager.h"
 #include "lobby/PlayerView.h"
 
@@ -78,6 +79,22 @@ std::optional<gx::Vec2> HostSeams::windowButtonCentre(std::string_view name) con
         return std::nullopt;
     }
     return shownCentreBelow(window, name, "windowButtonCentre");
+}
+
+std::optional<gx::Vec2> HostSeams::shopBuyButtonCentre(std::string_view productId) const {
+    if (!renderer_.requireApplication("shopBuyButtonCentre")) return std::nullopt;
+    auto* shop = dynamic_cast<MagazinManager*>(PlayerView::now().windowOnTop);
+    if (!shop) {
+        gx::log("shopBuyButtonCentre: the coin shop is not the window on top");
+        return std::nullopt;
+    }
+    for (size_t row = 0; row < shop->productIds.size(); ++row) {
+        if (shop->productIds[row] != productId) continue;
+        if (const gx::Node* button = shop->buyButton(row)) return renderer_.flipY(gx::Inspector::worldCentre(button));
+    }
+    gx::log("shopBuyButtonCentre: the coin shop sells no \"%.*s\"", static_cast<int>(productId.size()),
+            productId.data());
+    return std::nullopt;
 }
 
 std::optional<gx::Vec2> HostSeams::shownCentreBelow(gx::Node* root, std::string_view name, const char* call) const {

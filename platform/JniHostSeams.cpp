@@ -78,6 +78,15 @@ JNIEXPORT jfloatArray JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativ
     return toJavaPoint(env, seams().windowButtonCentre(*text), "nativeWindowButtonCentre");
 }
 
+// Called on the renderer thread by the host: {x, y} in view coordinates, or null.
+JNIEXPORT jfloatArray JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativeShopBuyButtonCentre(JNIEnv* env,
+                                                                                                    jclass,
+                                                                                                    jstring id) {
+    const std::optional<std::string> text = slots::jni::toUtf8(env, id, "nativeShopBuyButtonCentre");
+    if (!text) return nullptr;
+    return toJavaPoint(env, seams().shopBuyButtonCentre(*text), "nativeShopBuyButtonCentre");
+}
+
 // Called on the renderer thread by the host: the window's kind, then its visible texts; null without one.
 JNIEXPORT jobjectArray JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativeWindow(JNIEnv* env, jclass) {
     const std::optional<std::vector<std::string>> texts = seams().windowTexts();
@@ -85,11 +94,11 @@ JNIEXPORT jobjectArray JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nati
 }
 
 // Called on the renderer thread by the host after every frame: PlayerView's fields, the screen as its number
-// and the window on top as OknoManager::number (0 without one).
+// and the window on top as its number (0 without one).
 JNIEXPORT jlongArray JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativePlayerView(JNIEnv* env, jclass) {
     const PlayerView view = PlayerView::now();
     const std::array<int64_t, 3> values{view.waitsForPlayer() ? 1 : 0, static_cast<int64_t>(view.screen),
-                                        view.windowOnTop ? static_cast<int64_t>(view.windowOnTop->number()) : 0};
+                                        static_cast<int64_t>(view.windowNumber)};
     return slots::jni::toJavaLongArray(env, values, "nativePlayerView");
 }
 

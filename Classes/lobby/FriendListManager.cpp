@@ -1,5 +1,7 @@
 #include "lobby/FriendListManager.h"
 
+#include "lobby/OknoManager.h"
+
 #include <ctime>
 
 #include "engine/Actions.h"
@@ -11,6 +13,7 @@
 #include "engine/Platform.h"
 #include "engine/SpriteFrameCache.h"
 #include "lobby/MainMenuLayer.h"
+#include "lobby/OknoManager.h"
 #include "rules/LobbyJackpot.h"
 #include "shell/AudioManager.h"
 #include "shell/ButtonPicture.h"
@@ -234,8 +237,7 @@ void FriendListManager::collectBonus() {
 }
 
 void FriendListManager::openPrizeWheel(bool canSpin) {
-    gx::log("FriendListManager: the prize wheel is not built yet; nothing opens (free spin %s)",
-            canSpin ? "allowed" : "not allowed");
+    if (OknoManager* wheel = OknoManager::create()) wheel->createCollectMegaBonus(canSpin);
 }
 
 void FriendListManager::collectMegaBonus(int64_t coins) {

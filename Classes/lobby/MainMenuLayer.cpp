@@ -12,6 +12,8 @@
 #include "lobby/FriendListManager.h"
 #include "lobby/MenuMoveAndBtnManager.h"
 #include "lobby/OknoManager.h"
+#include "lobby/OknoManager2.h"
+#include "lobby/ReklamaManager.h"
 #include "rules/LevelRules.h"
 #include "rules/SaveType.h"
 #include "shell/AudioManager.h"
@@ -158,6 +160,7 @@ void MainMenuLayer::addShopButton(const gx::Sprite* moneyPlate) {
         [](gx::MenuItem*) {
             if (HelloWorld* root = SM::shared()->returnHello()) root->openMagazin();
         });
+    item->setName("openMagazin");
     item->setScale(m.s);
     item->setAnchorPoint(gx::Vec2{0.25f, 0.5f});
     item->setPosition(moneyPlate->boundingBox().getMaxX(), 0.95f * m.h);
@@ -256,9 +259,11 @@ void MainMenuLayer::update(float /*dt*/) {
 }
 
 void MainMenuLayer::showPromo(int id) {
-    gx::log("MainMenuLayer: the promo window is not built yet; promo %d is passed over", id);
-    // As the promo window's close does.
-    setReklamaCheck();
+    HelloWorld* root = SM::shared()->returnHello();
+    ReklamaManager* promo = root ? ReklamaManager::create() : nullptr;
+    if (!promo) return;
+    root->addChild(promo, ReklamaManager::kZOrder);
+    promo->open_reklama(id);
 }
 
 void MainMenuLayer::setMenuText(int position) {
@@ -271,7 +276,7 @@ void MainMenuLayer::parseSaveMoneyCollectBonus(int64_t coins) {
 
 void MainMenuLayer::openSatus() {
     AudioManager::play("Lobby_btn_status.wav");
-    gx::log("MainMenuLayer: the VIP status pages are not built yet; nothing opens");
+    if (OknoManager2* page = OknoManager2::create()) page->createStatus();
 }
 
 void MainMenuLayer::btnOpenSlot(int machineNumber) {

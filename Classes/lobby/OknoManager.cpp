@@ -27,6 +27,7 @@ constexpr Handler kCloseHandlers[] = {
     &OknoManager::closeLevelOpenKorobka2,           // LevelOpenKorobka2
     &OknoManager::closeCloseNeedGold,               // CloseNeedGold
     &OknoManager::closeExitScatter2,                // ExitScatter2
+    &OknoManager::closeOknoMegaBonus,               // MegaBonus
 };
 static_assert(std::size(kCloseHandlers) == static_cast<size_t>(CloseHandler::Count), "a call for every handler");
 
@@ -80,6 +81,7 @@ void OknoManager::createOkno(float rectLeft, float rectTop, float rectRight, flo
     if (withClose && styleHasCloseButton(frameStyle)) {
         addCloseButton(this, frame, frameStyle, guarded(closeHandler), tiers.closeButton);
     }
+    holdInputBeneath();
     sm->crOkno(this);
 }
 
@@ -116,8 +118,7 @@ void OknoManager::closeOkno() {
     removeFromParentAndCleanup(true);
     setTouchEnabled(false);
     switchGameInputOn();
-    SM* sm = SM::shared();
-    if (sm->returnOkno() == this) sm->crOkno(nullptr);
+    restoreWindowBeneath();
 }
 
 void OknoManager::removeWindow() {
@@ -126,8 +127,45 @@ void OknoManager::removeWindow() {
     setTouchEnabled(false);
     removeAllChildrenWithCleanup(true);
     removeFromParentAndCleanup(true);
+    restoreWindowBeneath();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The window stack
+
+// A window of a lower z-order opened later stands under the current one on the screen: it leaves the
+// current one's input on (the notices above z 50 take every touch anyway).
+void OknoManager::holdInputBeneath() {
+    OknoManager* current = SM::shared()->returnOkno();
+    if (!current || current == this) return;
+    beneath = current;
+    if (getZOrder() >= current->getZOrder()) current->holdInput();
+}
+
+// Only the current window hands the slot down; a window beneath it that closes first stays in the chain,
+// skipped once the one over it closes.
+void OknoManager::restoreWindowBeneath() {
     SM* sm = SM::shared();
-    if (sm->returnOkno() == this) sm->crOkno(nullptr);
+    if (sm->returnOkno() != this) return;
+    OknoManager* next = beneath.get();
+    while (next && next->closing) next = next->beneath.get();
+    sm->crOkno(next);
+    if (next) next->releaseInput();
+    beneath = nullptr;
+}
+
+void OknoManager::holdInput() {
+    for (const gx::RefPtr<gx::Node>& child : getChildren()) {
+        auto* menu = dynamic_cast<gx::Menu*>(child.get());
+        if (!menu || !menu->isTouchEnabled()) continue;
+        menu->setTouchEnabled(false);
+        heldMenus.emplace_back(menu);
+    }
+}
+
+void OknoManager::releaseInput() {
+    for (const gx::RefPtr<gx::Menu>& menu : heldMenus) menu->setTouchEnabled(true);
+    heldMenus.clear();
 }
 
 void OknoManager::switchGameInputOn() {

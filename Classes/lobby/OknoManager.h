@@ -2,18 +2,27 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Layer.h"
+#include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
 #include "engine/Sprite.h"
 #include "rules/OptionsWindow.h"
+#include "rules/PrizeWheel.h"
 #include "rules/WindowKinds.h"
+
+class ParseManagerPlus;
 
 // A modal window. A caller makes a fresh one with create() and calls exactly one window method on it; the
 // method opens the frame of its kind (createOkno): the window stands on the root layer at its kind's
 // z-order, dims the scene, claims every touch that reaches it, draws its frame and close button and becomes
 // the current window in SM; the method then adds its content. closeOkno undoes all of it.
+//
+// Windows stack: a window opened over the current one keeps it, and the one beneath takes no touch until
+// the window over it closes; closing the current window makes the open window beneath it current again.
 //
 // Finding the nodes (for tests and the host): the window is named after its kind ("Settings", "NoConnect",
 // ...); its close button item is named "close"; the button that answers the window (OK, Update, Continue,
@@ -123,6 +132,28 @@ public:
     void closeExitScatter();
     void closeExitScatter2();
 
+    // The prize wheel (its own file). Opened with `canSpin` when the time bonus is due: then its free spin
+    // plays once; the paid spins play whenever their purchase completes.
+    void createCollectMegaBonus(bool canSpin);
+    // The free spin: the time bonus of the player's VIP status times the prize, credited and saved at once.
+    void startRotateKoleso();
+    // The paid spins, their coins credited already, turned to the segment drawn for them.
+    void startRotateKoleso_Silver(int segment);
+    void startRotateKoleso_Gold(int segment);
+    void startRotateKoleso_Diamond(int segment);
+    // The paid spins' buttons: the purchase of "silverwheel", "goldwheel" or "platinumwheel".
+    void zapros_MegaBonus_Silver();
+    void zapros_MegaBonus_Gold();
+    void zapros_MegaBonus_Diamond();
+    // The wheel stopped: the result shows for 5.1 s, during which the wheel stays locked.
+    void endRotateKoleso();
+    void endRotateKoleso2();
+    // Ignored while a spin or its result is under way.
+    void closeOknoMegaBonus();
+    // A store button (a paid spin, a coin package): the no-connection notice without the network, only the
+    // product list's request while it is not loaded, nothing while `busy`, else `buy`.
+    static void pressStoreButton(bool busy, const std::function<void(ParseManagerPlus&)>& buy);
+
     // The switch item of the options window, null outside it.
     gx::MenuItemImage* switchItem(OptionSwitch which) const;
     // The frame box: the frame node's bounding box in window coordinates (the whole screen without one).
@@ -133,6 +164,8 @@ public:
     // The windows are numbered in the order they are made, so a window tells apart from a later one of the
     // same kind and texts.
     uint64_t number() const { return number_; }
+    // The next number of a window made, for the layers that show as windows beside this class.
+    static uint64_t nextWindowNumber() { return ++windowsMade_; }
 
     // Pieces of the tiled frame (style 0): the corners top-left, top-right, bottom-left, bottom-right, the
     // left and right edges, the top and bottom edges, the background.
@@ -146,9 +179,27 @@ public:
     // 0 for every window; the prize wheel marks itself kPrizeWheelKind.
     int oknoKind = 0;
 
+    // The prize wheel's parts and state.
+    gx::Sprite* wheelInner = nullptr;
+    gx::Sprite* wheelRing = nullptr;
+    // Coins of the spin under way, as the result shows them.
+    int64_t winKoleso = 0;
+    gx::Menu* spinMenu = nullptr;
+    gx::MenuItemImage* spinButton = nullptr;
+    gx::Menu* silverMenu = nullptr;
+    gx::MenuItemImage* silverButton = nullptr;
+    gx::Menu* goldMenu = nullptr;
+    gx::MenuItemImage* goldButton = nullptr;
+    gx::Menu* platinumMenu = nullptr;
+    gx::MenuItemImage* platinumButton = nullptr;
+    // From a spin's start until 5.1 s after the wheel stops.
+    bool isRotateKoleso = false;
+    // The wheel was opened with the time bonus due and its free spin has not played.
+    bool freeSpinAvailable = false;
+
 private:
     static inline uint64_t windowsMade_ = 0;
-    const uint64_t number_ = ++windowsMade_;
+    const uint64_t number_ = nextWindowNumber();
 
     // The frame of `kind`, then the input off when the kind switches it.
     void openKind(WindowKind kind);
@@ -183,6 +234,27 @@ private:
     // notice opens.
     void shareAndClose(const std::string& text, const std::string& title);
 
+    // The window stack: the window beneath takes no touch while this one is over it, and becomes current
+    // again when this one closes.
+    void holdInputBeneath();
+    void restoreWindowBeneath();
+    void holdInput();
+    void releaseInput();
+
+    // The prize wheel's steps.
+    void addFreeSpinButton(gx::Vec2 ring, bool canSpin);
+    void addPaidSpinButtons(gx::Vec2 ring);
+    gx::MenuItemImage* addPaidSpinButton(const char* frame, gx::Vec2 at, Handler handler, const char* name,
+                                         gx::Menu*& menu);
+    void askForPaidSpin(WheelSpinKind kind);
+    void startPaidSpin(WheelSpinKind kind, int segment);
+    void turnRingTo(float angle);
+    void turnWheelTo(int segment);
+
     // Set by the first close: the window's buttons act once.
     bool closing = false;
+    // The window that was current when this one opened.
+    gx::RefPtr<OknoManager> beneath;
+    // This window's menus whose touch a window over it switched off.
+    std::vector<gx::RefPtr<gx::Menu>> heldMenus;
 };

@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include "lobby/MagazinManager.h"
 #include "lobby/MainMenuLayer.h"
 #include "lobby/MenuMoveAndBtnManager.h"
 #include "lobby/OknoManager.h"
+#include "lobby/OknoManager2.h"
+#include "lobby/ReklamaManager.h"
 #include "machine/DoubleManager.h"
 #include "machine/SlotsGame.h"
 #include "shell/HelloWorld.h"
@@ -13,15 +16,29 @@
 
 namespace {
 
+struct TopWindow {
+    gx::Node* node = nullptr;
+    uint64_t number = 0;
+};
+
+// The number of `node` when it shows as a window; 0 for any other node.
+uint64_t windowNumberOf(const gx::Node* node) {
+    if (const auto* window = dynamic_cast<const OknoManager*>(node)) return window->number();
+    if (const auto* shop = dynamic_cast<const MagazinManager*>(node)) return shop->number();
+    if (const auto* page = dynamic_cast<const OknoManager2*>(node)) return page->number();
+    if (const auto* promo = dynamic_cast<const ReklamaManager*>(node)) return promo->number();
+    return 0;
+}
+
 // The root layer keeps its children in drawing order, so the last window among them is the one on top.
-OknoManager* topWindow(const SM& sm) {
+TopWindow topWindow(const SM& sm) {
     const HelloWorld* root = sm.returnHello();
-    if (!root) return nullptr;
+    if (!root) return {};
     const std::vector<gx::RefPtr<gx::Node>>& children = root->getChildren();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (auto* window = dynamic_cast<OknoManager*>(child->get())) return window;
+        if (const uint64_t number = windowNumberOf(child->get())) return {child->get(), number};
     }
-    return nullptr;
+    return {};
 }
 
 }  // namespace
@@ -30,7 +47,9 @@ PlayerView PlayerView::now() {
     PlayerView view;
     const SM* sm = SM::sharedIfCreated();
     if (!sm) return view;
-    view.windowOnTop = topWindow(*sm);
+    const TopWindow top = topWindow(*sm);
+    view.windowOnTop = top.node;
+    view.windowNumber = top.number;
     const bool machine = sm->returnKorobka() != nullptr;
     const bool lobby = sm->returnMenu() != nullptr;
     view.screen = machine ? Screen::Machine : lobby ? Screen::Lobby : Screen::None;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 #include "rules/PlayerWait.h"
 
-class OknoManager;
+namespace gx {
+class Node;
+}
 
 // What the player faces at this moment, read from SM and the root layer: whether the game waits for the
 // player, the window on top and the screen under the windows. The desktop host asks it after every frame and
@@ -18,8 +22,10 @@ struct PlayerView {
     // That the game waits for the player, or why not (rules/PlayerWait.h).
     PlayerWait wait = PlayerWait::NotOpened;
     // The window the player sees: the topmost window on the root layer (the highest z-order, then the latest
-    // opened); null when none is open. SM's window slot is not enough: it is empty once a notice opened over
-    // another window has closed, while that window stays on the screen.
-    OknoManager* windowOnTop = nullptr;
+    // opened), a framework window, the coin shop, a VIP page or the promo window; null when none is open.
+    // SM's window slot is not enough: the shop, the VIP pages and the promo window stand beside it.
+    gx::Node* windowOnTop = nullptr;
+    // Its number in the order the windows were made; 0 without one.
+    uint64_t windowNumber = 0;
     Screen screen = Screen::None;
 };

@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr std::array<int64_t, kWheelSegments> kPrizes = {150, 1500, 300, 450, 900, 600, 50, 750, 150, 1500, 300, 450};
+constexpr std::array<int64_t, kWheelPrizeSegments> kPrizes = {150, 1500, 300, 450, 900, 600, 50, 750,
+                                                                150, 1500, 300, 450, 900, 600, 50, 750};
 
 struct WheelProduct {
     const char* id;
@@ -29,6 +30,6 @@ std::optional<WheelPurchase> wheelPurchaseOf(const std::string& productId) {
 }
 
 int64_t wheelPrize(int segment) {
-    if (segment < 0 || segment >= kWheelSegments) return 0;
+    if (segment < 0 || segment >= kWheelPrizeSegments) return 0;
     return kPrizes[static_cast<size_t>(segment)];
 }

@@ -43,6 +43,7 @@ constexpr WindowKindRow kKinds[] = {
     {LevelOpenKorobka, "LevelOpenKorobka", kWindowZ, 2, Close::LevelOpenKorobka2, false},
     {NeedGold, "NeedGold", kWindowZ, 1, Close::CloseNeedGold, true},
     {ExitScatter, "ExitScatter", kWindowZ, 3, Close::ExitScatter2, false},
+    {CollectMegaBonus, "CollectMegaBonus", kWheelWindowZ, kWheelFrameStyle, Close::MegaBonus, false},
 };
 static_assert(std::size(kKinds) == static_cast<size_t>(WindowKind::Count), "a row for every window kind");
 

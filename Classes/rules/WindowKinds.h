@@ -73,6 +73,7 @@ enum class CloseHandler {
     LevelOpenKorobka2,
     CloseNeedGold,
     ExitScatter2,
+    MegaBonus,
     // The number of handlers; a new one goes above.
     Count,
 };
@@ -99,6 +100,7 @@ enum class WindowKind {
     LevelOpenKorobka,
     NeedGold,
     ExitScatter,
+    CollectMegaBonus,
     // The number of kinds; a new one goes above, with its row.
     Count,
 };

@@ -4,6 +4,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "lobby/MagazinManager.h"
 #include "lobby/MainMenuLayer.h"
 #include "machine/KorobkaLoad.h"
 #include "rules/Counter.h"
@@ -154,7 +155,12 @@ void HelloWorld::offTouchGame() {
     if (KorobkaLoad* korobka = sm->returnKorobka()) korobka->offTouchMenu();
 }
 
-void HelloWorld::openMagazin() { gx::log("HelloWorld: the coin shop is not built yet; nothing opens"); }
+void HelloWorld::openMagazin() {
+    MagazinManager* shop = MagazinManager::create();
+    if (!shop) return;
+    SM::shared()->crMagazin(shop);
+    shop->createMagazin();
+}
 
 void HelloWorld::openKorobka() {
     SM* sm = SM::shared();

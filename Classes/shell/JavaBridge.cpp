@@ -58,7 +58,6 @@ int frontPositionOf(const Loader& loader, const ParseManagerPlus& parsed, int ma
 
 // Steps that land in parts of the game built on their own: until a target exists its step logs and is
 // skipped, and joining it is the one call in place of the log line.
-void startFreeWheelSpin() { gx::log("JavaBridge: the prize wheel is not built yet; no free spin starts"); }
 
 }  // namespace
 
@@ -174,8 +173,9 @@ void JavaBridge::iSopenBanner(bool first, bool second, bool /*third*/) const {
 
 void JavaBridge::collectBonusEndRequest(bool collected) const {
     if (!collected) return;
-    const OknoManager* window = service(&SM::returnOkno, "collectBonusEndRequest");
-    if (window && window->oknoKind == kPrizeWheelKind) startFreeWheelSpin();
+    // The wheel's free spin plays once: an answer to its own collection finds it played.
+    OknoManager* window = service(&SM::returnOkno, "collectBonusEndRequest");
+    if (window && window->oknoKind == kPrizeWheelKind) window->startRotateKoleso();
 }
 
 void JavaBridge::completeOfferWall(int coins) const {

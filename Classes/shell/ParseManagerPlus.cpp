@@ -4,10 +4,15 @@
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "lobby/FriendListManager.h"
+#include "lobby/MagazinManager.h"
 #include "lobby/MainMenuLayer.h"
+#include "lobby/OknoManager.h"
+#include "lobby/ReklamaManager.h"
 #include "machine/KorobkaLoad.h"
 #include "rules/BonusTimer.h"
 #include "rules/ConfigText.h"
+#include "rules/PrizeWheel.h"
+#include "rules/PromoContent.h"
 #include "rules/SaveType.h"
 #include "rules/WheelPurchase.h"
 #include "shell/GoldManager.h"
@@ -29,18 +34,42 @@ void showWaitOverlay() {
     if (!SM::shared()->returnLoadLayer()) LoaderLayer::createWait();
 }
 
-// Steps that land in parts of the game built on their own: until a target exists its step logs and is
-// skipped, and joining it is the one call in place of the log line.
-void turnPrizeWheel(int type, int segment) {
-    gx::log("ParseManagerPlus: the prize wheel is not built yet; the paid spin of type %d stays on segment %d", type,
-            segment);
+// The wheel that a paid spin turns: the current wheel, found beneath the windows over it once they are
+// closed, or a new one without its free spin.
+OknoManager* wheelForPaidSpin() {
+    SM* sm = SM::shared();
+    while (OknoManager* current = sm->returnOkno()) {
+        if (current->oknoKind == kPrizeWheelKind) return current;
+        if (current->isClosing()) break;
+        current->closeOkno();
+    }
+    OknoManager* wheel = OknoManager::create();
+    if (wheel) wheel->createCollectMegaBonus(false);
+    return wheel;
+}
+
+void turnPrizeWheel(WheelSpinKind kind, int segment) {
+    OknoManager* wheel = wheelForPaidSpin();
+    if (!wheel) return;
+    switch (kind) {
+        case WheelSpinKind::Silver:
+            wheel->startRotateKoleso_Silver(segment);
+            break;
+        case WheelSpinKind::Gold:
+            wheel->startRotateKoleso_Gold(segment);
+            break;
+        case WheelSpinKind::Platinum:
+            wheel->startRotateKoleso_Diamond(segment);
+            break;
+        case WheelSpinKind::Free:
+            break;
+    }
 }
 
 void closeShopWaits() {
     SM* sm = SM::shared();
-    if (sm->returnMagazin() || sm->returnMagazinMedal() || sm->returnReklama()) {
-        gx::log("ParseManagerPlus: the shops and the promo window are not built yet; their waits stay");
-    }
+    if (sm->returnMagazin()) MagazinManager::closeWaitLayer();
+    if (ReklamaManager* promo = sm->returnReklama()) promo->closeWaitLayer();
 }
 
 }  // namespace
@@ -145,6 +174,29 @@ std::string ParseManagerPlus::getPriceInApp(const std::string& id) const {
     return priceInList(UserSettings::shared()->getStringForKey("ALL_inAppSettingsPrice"), id);
 }
 
+void ParseManagerPlus::ZaprosMagazin() {
+    UserSettings* settings = UserSettings::shared();
+    OtvetMagazin(settings->getStringForKey("SHOP_inap"), settings->getStringForKey("SHOP_free"));
+}
+
+void ParseManagerPlus::OtvetMagazin(const std::string& inap, const std::string& free) {
+    if (MagazinManager* shop = SM::shared()->returnMagazin()) shop->otvetMagaz(parseShopRows(inap, free));
+}
+
+void ParseManagerPlus::ZaprosReklama(int promoId) {
+    const std::optional<PromoContent> content = promoSource ? promoSource(promoId) : std::nullopt;
+    if (!content || !content->texture) {
+        if (ReklamaManager* promo = SM::shared()->returnReklama()) promo->closeUnavailable();
+        return;
+    }
+    OtvetReklama(content->texture.get(), content->point, content->text, content->type);
+}
+
+void ParseManagerPlus::OtvetReklama(gx::Texture2D* texture, const std::string& point, const std::string& text,
+                                    int type) {
+    if (ReklamaManager* promo = SM::shared()->returnReklama()) promo->otvet(texture, parsePromoPoint(point), text, type);
+}
+
 void ParseManagerPlus::getLoadInApp() {
     if (!mayRequestInApp) return;
     mayRequestInApp = false;
@@ -158,12 +210,23 @@ void ParseManagerPlus::setLoadInApp(bool loaded) {
 
 void ParseManagerPlus::buyInApp(const std::string& productId) {
     showWaitOverlay();
+    pendingPurchase = productId;
     java()->buyInApp(productId);
 }
 
-void ParseManagerPlus::inAppfailedTransaction() { LoaderLayer::closeWaitLayer(); }
+void ParseManagerPlus::inAppfailedTransaction() {
+    pendingPurchase.reset();
+    LoaderLayer::closeWaitLayer();
+}
 
 void ParseManagerPlus::inAppcompleteTransaction(const std::string& productId) {
+    if (pendingPurchase != productId) {
+        gx::log("ParseManagerPlus: \"%s\" was not asked for or is paid already; nothing is credited",
+                productId.c_str());
+        LoaderLayer::closeWaitLayer();
+        return;
+    }
+    pendingPurchase.reset();
     showWaitOverlay();
     if (wheelPurchaseOf(productId)) {
         inAppcompleteTransactionMegaBonus(productId);
@@ -182,7 +245,7 @@ void ParseManagerPlus::inAppcompleteTransactionMegaBonus(const std::string& prod
         LoaderLayer::closeWaitLayer();
         return;
     }
-    megaBonusSegment = static_cast<int>(gx::platform().arc4random() % kWheelSegments);
+    megaBonusSegment = drawnWheelSegment(gx::platform().arc4random());
     const int64_t win = wheelPrize(megaBonusSegment) * purchase->multiplier;
     gold->Gold_plus(win);
     parse->setDataParse(0, win, 0, purchase->saveType);
@@ -207,8 +270,7 @@ void ParseManagerPlus::inAppcompleteTransactionShop(const std::string& productId
 
 void ParseManagerPlus::otvetInAppMegaBonus(int type) {
     LoaderLayer::closeWaitLayer();
-    if (type < SaveType::SilverWheel || type > SaveType::PlatinumWheel) return;
-    turnPrizeWheel(type, megaBonusSegment);
+    if (const std::optional<WheelSpinKind> kind = paidSpinOfSaveType(type)) turnPrizeWheel(*kind, megaBonusSegment);
 }
 
 void ParseManagerPlus::otvetSaveInAppComplete(int64_t /*coins*/) {

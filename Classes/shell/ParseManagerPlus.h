@@ -1,11 +1,26 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/Node.h"
+#include "engine/Texture2D.h"
 #include "rules/GameConfig.h"
 #include "rules/KorobkaConfig.h"
+
+// A promo's content: its picture (a texture of its own, which the promo window drops from the caches when it
+// closes), the action button's place as "x#y" fractions of the picture, the product id or web address, and
+// the action type.
+struct PromoContent {
+    gx::RefPtr<gx::Texture2D> texture;
+    std::string point;
+    std::string text;
+    int type = 0;
+};
+// Where promo content comes from; nothing for a promo it does not have.
+using PromoSource = std::function<std::optional<PromoContent>(int promoId)>;
 
 // The back-end configuration in parsed form, a child of the root layer for the whole run. The global part
 // is parsed once when the game opens; the open machine's part each time a machine opens, and freed when it
@@ -37,8 +52,17 @@ public:
     // Coins and VIP points of the first catalogue product with this id; 0 when there is none.
     int64_t getMoneyInApp(const std::string& id) const;
     int64_t getStatusInApp(const std::string& id) const;
+    // The catalogue has a product with this id.
+    bool sellsProduct(const std::string& id) const { return catalogueIndex(id) >= 0; }
     // The price of the product from "ALL_inAppSettingsPrice", read afresh; "0" when it has none.
     std::string getPriceInApp(const std::string& id) const;
+
+    // The coin shop's rows: "SHOP_inap" and "SHOP_free" read and handed to the open shop at once.
+    void ZaprosMagazin();
+    void OtvetMagazin(const std::string& inap, const std::string& free);
+    // The promo window's content: asked from the promo source, and handed to the open promo window.
+    void ZaprosReklama(int promoId);
+    void OtvetReklama(gx::Texture2D* texture, const std::string& point, const std::string& text, int type);
 
     // The store's product list: requested from the Java side when no request is outstanding.
     void getLoadInApp();
@@ -47,7 +71,8 @@ public:
     // A purchase starts under the wait overlay (shown unless an overlay is up already).
     void buyInApp(const std::string& productId);
     // The store's answers to a purchase: a failure closes the wait overlay; a finished purchase credits a
-    // paid wheel spin or a coin package and saves, and the save's continuation closes the wait.
+    // paid wheel spin or a coin package and saves, and the save's continuation closes the wait. Only the
+    // purchase under way is credited, once: a repeated or unasked answer only closes the wait.
     void inAppfailedTransaction();
     void inAppcompleteTransaction(const std::string& productId);
     // A paid wheel spin: a segment is drawn, its prize times the product's multiplier credited and saved
@@ -83,6 +108,10 @@ public:
     bool inAppLoaded = false;
     // The prize-wheel segment drawn for a paid wheel spin; -1 while none is drawn.
     int megaBonusSegment = -1;
+    // The promos' content; the game itself has none, so without a source every promo closes at once.
+    PromoSource promoSource;
+    // The product of the purchase under way, until the store answers it.
+    std::optional<std::string> pendingPurchase;
 
 private:
     // The catalogue entry with this id, or -1.

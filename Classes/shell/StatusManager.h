@@ -21,6 +21,8 @@ public:
     void plus_status(int64_t points);
 
     int get_status() const { return statusPoints_; }
+    // The status the points reach, 0 to 5.
+    int statusLevel() const { return statusLevel_; }
     // The status shown to the player, 0 to 3 (statuses 4 and 5 show as 3).
     int get_Level_status() const { return shownVipStatus(statusLevel_); }
 

@@ -12,6 +12,7 @@
 #include "engine/LabelBMFont.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
+#include "lobby/MagazinManager.h"
 #include "lobby/OknoManager.h"
 #include "machine/BtnLineManager.h"
 #include "machine/GameManager.h"
@@ -371,7 +372,7 @@ TEST_F(PlayWindowsFlow, TheBonusStartWindowKeepsTheMachineOffUntilItsStart) {
     press("ok", start);
     EXPECT_TRUE(machineScene->bonusRunning) << "the notice took the tap";
     press("ok");
-    EXPECT_EQ(window(), nullptr) << "the notice closed";
+    EXPECT_EQ(window(), start) << "the notice closed and the window beneath is current again";
     EXPECT_FALSE(machineInputOn()) << "the bonus keeps the machine's input off";
 
     press("ok", start);
@@ -435,7 +436,6 @@ TEST_F(PlayWindowsFlow, NeedCoinsPlaysOnAtAStakeTheBalanceCoversOrOffersCoins) {
         EXPECT_EQ(shows("Buy coins now or come back \n if four hours to collect your bonus. \n Se when the bonus is "
                         "expected \n in the lobby."),
                   !c.playOn);
-        const int shopLogs = logsContaining("the coin shop is not built yet");
         press(c.button);
         EXPECT_EQ(window(), nullptr);
         if (std::string(c.button) == "ok") {
@@ -448,7 +448,12 @@ TEST_F(PlayWindowsFlow, NeedCoinsPlaysOnAtAStakeTheBalanceCoversOrOffersCoins) {
             EXPECT_EQ(spinsStarted(), spins);
             EXPECT_EQ(game->activeLines, 25);
         }
-        EXPECT_EQ(logsContaining("the coin shop is not built yet"), shopLogs + (c.playOn ? 0 : 1));
+        MagazinManager* shop = SM::shared()->returnMagazin();
+        EXPECT_EQ(shop != nullptr, !c.playOn) << "Buy coins opens the coin shop";
+        if (shop) {
+            EXPECT_FALSE(machineInputOn()) << "the shop keeps the machine's input off";
+            shop->closeMagazin();
+        }
         EXPECT_TRUE(machineInputOn());
     }
 }

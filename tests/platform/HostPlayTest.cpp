@@ -9,6 +9,7 @@
 
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "lobby/MainMenuLayer.h"
 #include "lobby/OknoManager.h"
 #include "lobby/PlayerView.h"
 #include "machine/GameManager.h"
@@ -67,10 +68,8 @@ protected:
         return false;
     }
     // Opens machine 1 as the root layer's last step on the way from the lobby does.
-    void openMachine() {
-        SM::shared()->korobkaNumber = 1;
-        SM::shared()->returnHello()->openKorobka();
-    }
+    // Machine 1, left from the lobby as its machine start leaves it, so the lobby's buttons are gone.
+    void openMachine() { SM::shared()->returnMenu()->btnOpenSlot(1); }
     // A paid spin as the spin button plays it up to its save.
     void spin() {
         SM* sm = SM::shared();
@@ -212,12 +211,12 @@ TEST_F(HostPlayTest, TheWindowLinesFindTheWindowThePlayerSees) {
     tapAt(seams->shownNodeCentre("spin"));
     ASSERT_TRUE(runUntilIdle());
     ASSERT_EQ(windowKind(), "ScatterStart");
-    OknoManager* freeSpins = PlayerView::now().windowOnTop;
+    gx::Node* freeSpins = PlayerView::now().windowOnTop;
 
     OknoManager::create()->createNoConnect();
     EXPECT_EQ(windowKind(), "NoConnect");
     tapAt(seams->windowButtonCentre("ok"));
-    EXPECT_EQ(SM::shared()->returnOkno(), nullptr);
+    EXPECT_EQ(SM::shared()->returnOkno(), freeSpins) << "the window beneath is current again";
     EXPECT_EQ(PlayerView::now().windowOnTop, freeSpins);
     EXPECT_TRUE(PlayerView::now().waitsForPlayer());
 

@@ -39,10 +39,10 @@ TEST(WheelPurchase, TheThreePaidSpinsAndThePrizeTable) {
     }
     for (const char* coins : {"36000", "Goldwheel", ""}) EXPECT_FALSE(wheelPurchaseOf(coins)) << coins;
 
-    const int64_t prizes[] = {150, 1500, 300, 450, 900, 600, 50, 750, 150, 1500, 300, 450};
-    for (int segment = 0; segment < kWheelSegments; ++segment) EXPECT_EQ(wheelPrize(segment), prizes[segment]);
+    const int64_t prizes[] = {150, 1500, 300, 450, 900, 600, 50, 750, 150, 1500, 300, 450, 900, 600, 50, 750};
+    for (int segment = 0; segment < kWheelPrizeSegments; ++segment) EXPECT_EQ(wheelPrize(segment), prizes[segment]);
     EXPECT_EQ(wheelPrize(-1), 0);
-    EXPECT_EQ(wheelPrize(kWheelSegments), 0);
+    EXPECT_EQ(wheelPrize(kWheelPrizeSegments), 0);
 }
 
 }  // namespace

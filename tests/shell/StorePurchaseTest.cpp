@@ -64,6 +64,7 @@ TEST_F(StorePurchaseTest, ACoinPackageIsCreditedWithTheStatusMultipliersAndSaved
 
 TEST_F(StorePurchaseTest, CatalogueCoinsBeyondThirtyTwoBitsAreCreditedWhole) {
     openWith(55000, "big#3000000000#0#9.99");  // status 3: coins times 500
+    store->buyInApp("big");
     bridge.completeBuyInApp("big");
     EXPECT_EQ(gold->get_gold(), 1000 + 1500000000000);
     EXPECT_EQ(fileEntries()["USER_DATA"], "1500000001000,1,0,0.0.0.0.0.0.0.0");
@@ -82,6 +83,7 @@ TEST_F(StorePurchaseTest, AFailedPurchaseClosesTheWaitAndCreditsNothing) {
 TEST_F(StorePurchaseTest, AnUnknownProductCreditsNothingAndStillSaves) {
     openWith(0);
     UserSettings::shared()->setStringForKey("unflushed", "1");
+    store->buyInApp("no-such-product");
     bridge.completeBuyInApp("no-such-product");
     EXPECT_EQ(gold->get_gold(), 1000);
     EXPECT_EQ(fileEntries()["unflushed"], "1") << "the save flushed";
@@ -91,7 +93,9 @@ TEST_F(StorePurchaseTest, AnUnknownProductCreditsNothingAndStillSaves) {
 TEST_F(StorePurchaseTest, APurchaseAnswerLeavesAMachineLoadingScreenUp) {
     openWith(0);
     LoaderLayer* loading = LoaderLayer::createK(4);
+    store->buyInApp("12000");
     bridge.completeBuyInApp("ERROR");
+    store->buyInApp("12000");
     bridge.completeBuyInApp("12000");
     EXPECT_EQ(SM::shared()->returnLoadLayer(), loading);
     EXPECT_EQ(gold->get_gold(), 13000);
@@ -114,6 +118,7 @@ TEST_F(StorePurchaseTest, APaidWheelSpinCreditsItsSegmentTimesTheMultiplierBefor
     for (const Case& c : cases) {
         SCOPED_TRACE(c.product);
         scripted.draws = {c.draw};
+        store->buyInApp(c.product);
         bridge.completeBuyInApp(c.product);
         balance += c.win;
         EXPECT_EQ(store->megaBonusSegment, c.segment);
@@ -121,6 +126,27 @@ TEST_F(StorePurchaseTest, APaidWheelSpinCreditsItsSegmentTimesTheMultiplierBefor
         EXPECT_EQ(fileEntries()["USER_DATA"], std::to_string(balance) + ",1,0,0.0.0.0.0.0.0.0");
         EXPECT_EQ(SM::shared()->returnLoadLayer(), nullptr);
     }
+}
+
+TEST_F(StorePurchaseTest, APurchaseIsCreditedOnceHoweverOftenItsAnswerComes) {
+    openWith(0);
+    bridge.completeBuyInApp("36000");
+    EXPECT_EQ(gold->get_gold(), 1000) << "a purchase that was not asked for";
+
+    store->buyInApp("36000");
+    bridge.completeBuyInApp("12000");
+    EXPECT_EQ(gold->get_gold(), 1000) << "an answer for another product";
+    bridge.completeBuyInApp("36000");
+    bridge.completeBuyInApp("36000");
+    EXPECT_EQ(gold->get_gold(), 37000);
+    EXPECT_EQ(fileEntries()["USER_DATA"], "37000,1,0,0.0.0.0.0.0.0.0");
+    EXPECT_FALSE(waitOverlayShown());
+
+    store->buyInApp("goldwheel");
+    bridge.completeBuyInApp("ERROR");
+    bridge.completeBuyInApp("goldwheel");
+    EXPECT_EQ(gold->get_gold(), 37000) << "a failed purchase is over";
+    EXPECT_FALSE(waitOverlayShown());
 }
 
 TEST_F(StorePurchaseTest, OfferWallCoinsAreCreditedAndSaved) {

@@ -36,6 +36,12 @@ final class Player {
     /** The names a window gives the button that answers it and its close button. */
     private static final String ANSWER = "ok";
     private static final String CLOSE = "close";
+    /** The prize wheel's window, the bottom panel's button that opens it and the wheel's free-spin button. */
+    private static final String WHEEL = "CollectMegaBonus";
+    private static final String MEGA_BONUS_BUTTON = "collectBonus";
+    private static final String FREE_SPIN_BUTTON = "startRotateKoleso";
+    /** The wheel turns 5.3 s and stays locked 5.1 s after it stops. */
+    static final double WHEEL_SPIN_SECONDS = 10.6;
     /** The carousel's nodes: an icon is "icon" and its lobby position; the arrows. */
     private static final String ICON = "icon";
     private static final String PAGE_ON = "arrowRight";
@@ -323,6 +329,68 @@ final class Player {
         if (error != null) {
             throw new Refusal(error);
         }
+    }
+
+    /**
+     * The ready time bonus: the Mega Bonus button opens the prize wheel, its spin button plays the free spin,
+     * and once the turn and its result are over the wheel closes.
+     */
+    void collectTimeBonus() throws Refusal {
+        long balance = balanceNow();
+        press(MEGA_BONUS_BUTTON);
+        requireWindow(WHEEL);
+        tap(windowButton(FREE_SPIN_BUTTON));
+        playOutWheel();
+        if (balanceNow() == balance) {
+            throw new Refusal("the time bonus is not ready: the wheel's free spin did not play");
+        }
+    }
+
+    /** A paid spin of the prize wheel: bought through the store, turned, and the wheel closed afterwards. */
+    void paidWheelSpin(String button) throws Refusal {
+        waitUntilIdle();
+        String[] window = SlotsRenderer.nativeWindow();
+        if (window == null) {
+            press(MEGA_BONUS_BUTTON);
+        }
+        requireWindow(WHEEL);
+        long balance = balanceNow();
+        tap(windowButton(button));
+        settle();
+        requireWindow(WHEEL);
+        playOutWheel();
+        if (balanceNow() == balance) {
+            throw new Refusal("the paid spin was not bought");
+        }
+    }
+
+    /** Taps the buy button of a coin package in the coin shop on top; the shop stays open. */
+    void buy(String product) throws Refusal {
+        waitUntilIdle();
+        float[] at = SlotsRenderer.nativeShopBuyButtonCentre(product);
+        if (at == null) {
+            throw new Refusal("no coin shop on top sells " + product);
+        }
+        tap(at);
+        settleAndShowWindow();
+    }
+
+    private void requireWindow(String kind) throws Refusal {
+        String[] window = SlotsRenderer.nativeWindow();
+        if (window == null || !window[0].equals(kind)) {
+            throw new Refusal("the window on top is " + (window == null ? "none" : window[0]) + ", not " + kind);
+        }
+    }
+
+    /** The wheel's turn and the result's lock run out; then the wheel closes and the balance label catches up. */
+    private void playOutWheel() throws Refusal {
+        stepFor(WHEEL_SPIN_SECONDS);
+        tap(windowButton(CLOSE));
+        settleAndShowWindow();
+    }
+
+    private static long balanceNow() {
+        return SlotsRenderer.nativePlayerTotals()[SlotsRenderer.TOTAL_BALANCE];
     }
 
     /** Taps the button with this name of the window on top. */

@@ -10,6 +10,7 @@ import java.util.List;
  * open 1            spin            spins 20        hold            maxbet          lobby
  * bet +   bet -     lines +         lines -         wait 2.5        tap 3/12/1      dump
  * balance           ok              close           window          hurry 0.3
+ * collect           wheel gold      shop            buy 36000       vip
  * double            double 2        card 3          take
  * grid 1,2,3,4,5 66,1,66,2,66 7,7,7,7,7
  * </pre>

@@ -81,6 +81,9 @@ public final class SlotsRenderer {
     /** As nativeShownNodeCentre, among the nodes of the window the player sees. */
     public static native float[] nativeWindowButtonCentre(String name);
 
+    /** The view coordinates {x, y} of the coin shop's buy button for the product; null unless the shop is on top. */
+    public static native float[] nativeShopBuyButtonCentre(String productId);
+
     /**
      * What the player faces, indexed by the VIEW_ constants: 1 when the game waits for the player (it has
      * opened, no loading overlay is up, and a window is open, or the lobby shows, or the open machine is built

@@ -80,6 +80,29 @@ final class Verbs {
                     words -> none("balance", words, Player::standing)),
             new Verb("balance", "", Screen.MACHINE, "prints the balance, the level and the bet",
                     words -> none("balance", words, Player::balance)),
+            new Verb("collect", "", Screen.LOBBY,
+                    "collects the ready time bonus: opens the prize wheel by the Mega Bonus button and spins it",
+                    words -> none("collect", words, Player::collectTimeBonus)),
+            new Verb("wheel", "silver|gold|platinum", Screen.LOBBY,
+                    "buys a paid spin of the prize wheel and plays it, the wheel opened when it is not",
+                    words -> {
+                        String button = switch (one("wheel", words)) {
+                            case "silver" -> "zapros_MegaBonus_Silver";
+                            case "gold" -> "zapros_MegaBonus_Gold";
+                            case "platinum" -> "zapros_MegaBonus_Diamond";
+                            default -> throw new IllegalArgumentException(
+                                    "wheel takes silver, gold or platinum, not " + words.get(0));
+                        };
+                        return player -> player.paidWheelSpin(button);
+                    }),
+            press("shop", "openMagazin", Screen.LOBBY, "opens the coin shop by the lobby's shop button"),
+            press("shop", "shop", Screen.MACHINE, "opens the coin shop by the machine's shop button"),
+            new Verb("buy", "ID", Screen.ANY, "taps the buy button of the coin package ID in the open coin shop",
+                    words -> {
+                        String product = one("buy", words);
+                        return player -> player.buy(product);
+                    }),
+            press("vip", "openStatus", Screen.LOBBY, "opens the VIP status page by the lobby's VIP button"),
             answer("ok", "taps the ok button of the window on top"),
             answer("close", "taps the close button of the window on top"),
             new Verb("window", "", Screen.ANY, "prints the window on top and its texts",
@@ -185,7 +208,11 @@ final class Verbs {
 
     /** A verb that taps the shown button of the game with this name. */
     private static Verb press(String name, String button, String help) {
-        return new Verb(name, "", Screen.ANY, help, words -> none(name, words, player -> player.press(button)));
+        return press(name, button, Screen.ANY, help);
+    }
+
+    private static Verb press(String name, String button, Screen screen, String help) {
+        return new Verb(name, "", screen, help, words -> none(name, words, player -> player.press(button)));
     }
 
     /** A verb of + or - that taps one of two buttons. */
