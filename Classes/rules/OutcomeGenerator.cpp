@@ -23,6 +23,7 @@ Notes OutcomeGenerator::open(const KorobkaConfig& machine, MachineGroup group) {
     noteShortWeightList(notes, firstTable_, "setting_rnd", machine.regularCount);
     noteShortWeightList(notes, secondTable_, "setting_rnd_2", machine.regularCount);
     contest_.loadWeights(firstTable_);
+    loadedTable_ = 0;
     return notes;
 }
 
@@ -63,7 +64,10 @@ int OutcomeGenerator::nextCell(const Draw& draw) {
 
 int OutcomeGenerator::stepWeights(int storedPosition, const std::vector<int>& schedule) {
     const ScheduleStep step = stepSchedule(storedPosition, schedule);
-    if (step.choice == 0) contest_.loadWeights(firstTable_);
-    if (step.choice == 1) contest_.loadWeights(secondTable_);
+    // The table in place needs no second load.
+    if ((step.choice == 0 || step.choice == 1) && step.choice != loadedTable_) {
+        contest_.loadWeights(step.choice == 0 ? firstTable_ : secondTable_);
+        loadedTable_ = step.choice;
+    }
     return step.nextPosition;
 }

@@ -49,6 +49,8 @@ private:
     OutcomeContest contest_;
     std::vector<int> firstTable_;
     std::vector<int> secondTable_;
+    // 0 the first table is loaded, 1 the second.
+    int loadedTable_ = 0;
     int cellIndex_ = 0;
     bool scriptedStart_ = false;
     bool lastCellDrawn_ = false;
