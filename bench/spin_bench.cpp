@@ -176,7 +176,8 @@ SpinEngine rulesEngine(int number) {
 
 // The return run's stream, keyed afresh in each process.
 Draw labDraw() {
-    auto stream = std::make_shared<bench::LabDraws>(uint64_t{gx::SecureRandom::next()} << 32 | gx::SecureRandom::next());
+    const uint64_t seed = uint64_t{gx::SecureRandom::next()} << 32 | gx::SecureRandom::next();
+    auto stream = std::make_shared<bench::LabDraws>(seed);
     return [stream] { return stream->next(); };
 }
 
@@ -188,7 +189,7 @@ void BM_RulesPaidSpin(benchmark::State& state) {
 }
 BENCHMARK(BM_RulesPaidSpin)->DenseRange(1, kMachines)->Unit(benchmark::kMicrosecond);
 
-// Items are paid spins; each plays its bonus games' place and its series too.
+// Items are paid spins, each with the free-spin series it leads to.
 void BM_RulesRound(benchmark::State& state) {
     SpinEngine engine = rulesEngine(static_cast<int>(state.range(0)));
     const SpinEngine::AfterSpin noBonusGame = [](const SpinEngine::Spin&) {};

@@ -87,7 +87,8 @@ void RandomSymbol::setBalance() {
 void RandomSymbol::startSpin() {
     ScriptedStartKeys keys = storedScriptedStart();
     const GoldManager* gold = SM::shared()->returnGoldM();
-    if (const std::optional<ScriptedStep> step = generator_.startSpin(keys, activeLines(), gold && gold->get_bet() == 1)) {
+    const bool lineBetIsOne = gold && gold->get_bet() == 1;
+    if (const std::optional<ScriptedStep> step = generator_.startSpin(keys, activeLines(), lineBetIsOne)) {
         storeScriptedStep(*step, keys);
     }
     if (nextSpinGrid_) generator_.presetGrid(*std::exchange(nextSpinGrid_, std::nullopt));

@@ -63,7 +63,8 @@ TEST(SpinEngine, PlaysEachSeriesAsTheReelControllerDoes) {
         const SpinEngine::Round round = engine.playRound(draws.draw(), [&](const SpinEngine::Spin& spin) {
             freeFlags.push_back(spin.freeSpin);
             if (spin.freeSpin) ++freeSpin;
-            const bool retrigger = std::find(c.retriggerAt.begin(), c.retriggerAt.end(), freeSpin) != c.retriggerAt.end();
+            const bool retrigger =
+                std::find(c.retriggerAt.begin(), c.retriggerAt.end(), freeSpin) != c.retriggerAt.end();
             engine.presetNextSpin(retrigger ? kThreeScatters : kNothing);
         });
         EXPECT_EQ(round.freeSpins, c.freeSpins);
