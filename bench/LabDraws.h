@@ -22,11 +22,16 @@ public:
 private:
     static constexpr size_t kBatch = 256;
 
+    // Both halves of every 64-bit output, all of whose bits are sound.
     void refill() {
-        for (uint32_t& word : batch_) word = generate();
+        for (size_t k = 0; k < kBatch; k += 2) {
+            const uint64_t word = generate();
+            batch_[k] = static_cast<uint32_t>(word);
+            batch_[k + 1] = static_cast<uint32_t>(word >> 32);
+        }
         position_ = 0;
     }
-    uint32_t generate() {
+    uint64_t generate() {
         const uint64_t result = rotate(state_[1] * 5, 7) * 9;
         const uint64_t t = state_[1] << 17;
         state_[2] ^= state_[0];
@@ -35,7 +40,7 @@ private:
         state_[0] ^= state_[3];
         state_[2] ^= t;
         state_[3] = rotate(state_[3], 45);
-        return static_cast<uint32_t>(result >> 32);
+        return result;
     }
     static uint64_t rotate(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
     static uint64_t splitMix(uint64_t& seed) {
