@@ -4,9 +4,11 @@
 #include <string>
 #include <utility>
 
+#include "bonus/PickBonusLayer.h"
 #include "lobby/FriendListManager.h"
 #include "lobby/MainMenuLayer.h"
 #include "lobby/MenuMoveAndBtnManager.h"
+#include "lobby/PlayerView.h"
 #include "machine/BigWinManager.h"
 #include "machine/DoubleManager.h"
 #include "machine/GameManager.h"
@@ -82,6 +84,19 @@ HostPlay::LobbyIcon refused(std::string why) {
 ParseManager* parseManager() {
     SM* sm = SM::sharedIfCreated();
     return sm ? sm->peekParse() : nullptr;
+}
+
+PickBonusLayer* openPickBonus() {
+    SM* sm = SM::sharedIfCreated();
+    KorobkaLoad* machine = sm ? sm->returnKorobka() : nullptr;
+    return machine ? dynamic_cast<PickBonusLayer*>(machine->bonusLayer) : nullptr;
+}
+
+// A regular pick may be followed by the others still closed and the super pick; the super pick is the last.
+int picksLeft(const BonusPick& state) {
+    if (state.ended || state.saved) return 0;
+    if (state.superPhase()) return 1;
+    return state.regularPicksLeft() + 1;
 }
 
 }  // namespace
@@ -286,6 +301,18 @@ void HostPlay::reportSpin(const SaveEvent& event) {
     }
     if (free) line += ", free spin";
     report_(std::move(line));
+}
+
+std::optional<HostPlay::Bonus> HostPlay::bonus() const {
+    const PickBonusLayer* layer = openPickBonus();
+    if (!layer || !layer->state().opened) return std::nullopt;
+    const BonusPick& state = layer->state();
+    Bonus bonus{state.def().machine, state.stade, picksLeft(state), state.points(), state.superPhase(), state.isWin,
+                {}};
+    if (PlayerView::now().bonusOnOffer == layer) {
+        for (const PickBonusLayer::OpenObject& object : layer->openObjects()) bonus.picks.push_back(object.tap);
+    }
+    return bonus;
 }
 
 }  // namespace slots

@@ -3,8 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/Geometry.h"
 
 #include "shell/ParseManager.h"
 
@@ -37,6 +40,18 @@ public:
         int64_t lowestStake = 0;
     };
 
+    // The open machine's bonus game: its machine, stage and points, the picks it can still take, and, while
+    // it offers a pick, where (in window space) a tap picks each object still open, in the game's order.
+    struct Bonus {
+        int machine = 0;
+        int stade = 0;
+        int picksLeft = 0;
+        int64_t points = 0;
+        bool superPhase = false;
+        bool lastWon = false;
+        std::vector<gx::Vec2> picks;
+    };
+
     // The double-up game as the player follows it.
     struct DoubleUp {
         bool open = false;
@@ -57,6 +72,9 @@ public:
     void afterFrame();
 
     Totals totals() const;
+    // The bonus game of the open machine once a bonus has opened in it; nothing in the lobby, on a machine
+    // without a pick game or before its first bonus.
+    std::optional<Bonus> bonus() const;
     DoubleUp doubleUp() const;
     // The codes the open machine's reels show since their last landing, the top row first as a grid line
     // writes them; empty before a machine's first landing.

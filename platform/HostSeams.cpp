@@ -81,6 +81,20 @@ std::optional<gx::Vec2> HostSeams::windowButtonCentre(std::string_view name) con
     return shownCentreBelow(window, name, "windowButtonCentre");
 }
 
+std::optional<gx::Vec2> HostSeams::bonusPickCentre(int k) const {
+    if (!renderer_.requireApplication("bonusPickCentre")) return std::nullopt;
+    const std::optional<HostPlay::Bonus> bonus = play_.bonus();
+    if (!bonus || bonus->picks.empty()) {
+        gx::log("bonusPickCentre: no bonus game waits for a pick");
+        return std::nullopt;
+    }
+    if (k < 1 || k > static_cast<int>(bonus->picks.size())) {
+        gx::log("bonusPickCentre: the bonus game offers %zu objects, not %d", bonus->picks.size(), k);
+        return std::nullopt;
+    }
+    return renderer_.flipY(bonus->picks[static_cast<size_t>(k - 1)]);
+}
+
 std::optional<gx::Vec2> HostSeams::shopBuyButtonCentre(std::string_view productId) const {
     if (!renderer_.requireApplication("shopBuyButtonCentre")) return std::nullopt;
     auto* shop = dynamic_cast<MagazinManager*>(PlayerView::now().windowOnTop);

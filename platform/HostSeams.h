@@ -48,6 +48,9 @@ public:
     std::optional<std::vector<std::string>> windowTexts() const;
     // As shownNodeCentre, among the nodes of the window on top.
     std::optional<gx::Vec2> windowButtonCentre(std::string_view name) const;
+    // The view coordinates where a tap picks the `k`-th object (from 1) that the bonus game offers now;
+    // nothing (and a log line) when it offers no pick or fewer objects.
+    std::optional<gx::Vec2> bonusPickCentre(int k) const;
     // The view coordinates of the buy button of the coin shop's row that sells `productId`, when the shop is
     // the window on top; nothing (and a log line) otherwise.
     std::optional<gx::Vec2> shopBuyButtonCentre(std::string_view productId) const;

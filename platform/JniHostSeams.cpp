@@ -102,6 +102,23 @@ JNIEXPORT jlongArray JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_native
     return slots::jni::toJavaLongArray(env, values, "nativePlayerView");
 }
 
+// Called on the renderer thread by the host: machine, stage, picks left, points, super phase (0 or 1), last
+// pick won (0 or 1) and the number of objects on offer of HostPlay::Bonus; null without a bonus.
+JNIEXPORT jlongArray JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativeBonus(JNIEnv* env, jclass) {
+    const std::optional<slots::HostPlay::Bonus> bonus = seams().play().bonus();
+    if (!bonus) return nullptr;
+    const std::array<int64_t, 7> values{bonus->machine, bonus->stade, bonus->picksLeft, bonus->points,
+                                        bonus->superPhase ? 1 : 0, bonus->lastWon ? 1 : 0,
+                                        static_cast<int64_t>(bonus->picks.size())};
+    return slots::jni::toJavaLongArray(env, values, "nativeBonus");
+}
+
+// Called on the renderer thread by the host: {x, y} in view coordinates, or null.
+JNIEXPORT jfloatArray JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativeBonusPickCentre(JNIEnv* env, jclass,
+                                                                                               jint k) {
+    return toJavaPoint(env, seams().bonusPickCentre(static_cast<int>(k)), "nativeBonusPickCentre");
+}
+
 // Called on the renderer thread by the host: the fields of HostPlay::Totals in their order.
 JNIEXPORT jlongArray JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativePlayerTotals(JNIEnv* env, jclass) {
     const slots::HostPlay::Totals t = seams().play().totals();

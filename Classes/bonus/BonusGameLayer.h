@@ -1,13 +1,12 @@
 #pragma once
 
+#include "bonus/BonusHost.h"
 #include "engine/Layer.h"
-
-class KorobkaLoad;
 
 // What the open machine asks of its bonus game: every machine's bonus game is a layer of a class of its own
 // that the machine scene creates hidden when it opens (BonusGames), hands the number of bonus symbols when a
 // bonus starts, arms when the bonus-start window closes and tells when the bonus win has been saved. The
-// layer hands back through KorobkaLoad::parseSaveMoneyBonusGame and KorobkaLoad::initOknoWinBonusGame.
+// layer hands back through its BonusHost, the machine scene.
 class BonusGameLayer : public gx::Layer {
 public:
     // The scene of machine 1 builds its own scene in this call, once its owner is set.
@@ -20,7 +19,7 @@ public:
     virtual void otvetParseBonus() = 0;
 
     // The owner machine scene, set right after creation.
-    KorobkaLoad* korobka = nullptr;
+    BonusHost* korobka = nullptr;
     // A pick is accepted; the owner sets it just before turnOn.
     bool touchOn = false;
 };

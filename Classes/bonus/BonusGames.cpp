@@ -3,6 +3,23 @@
 #include <array>
 
 #include "bonus/BonusGameLayer.h"
+#include "bonus/DavarIrezovBonus.h"
+#include "bonus/DozodIdoraBonus.h"
+#include "bonus/RadirBonus.h"
+#include "bonus/RadoReduBonus.h"
+#include "bonus/VarezeBonus.h"
+#include "bonus/VodaraBonus.h"
+#include "bonus/VodozizeBonus.h"
+#include "bonus/VozuZaReBonus.h"
+#include "bonus/VudizEvidBonus.h"
+#include "bonus/ZarOdozavudBonus.h"
+#include "bonus/ZarereDodaBonus.h"
+#include "bonus/ZererevBonus.h"
+#include "bonus/ZizevaziBonus.h"
+#include "bonus/ZovurEderBonus.h"
+#include "bonus/ZozaBonus.h"
+#include "bonus/ZureRezozBonus.h"
+#include "bonus/ZuzIdaruZoreBonus.h"
 #include "engine/Log.h"
 #include "rules/MachineCatalogue.h"
 
@@ -10,7 +27,38 @@ namespace {
 
 // A machine's game class by machine number, from 1; null while the game is not built.
 using BonusGameCreate = BonusGameLayer* (*)();
-constexpr std::array<BonusGameCreate, kMachineCount> kCreates{};
+constexpr std::array<BonusGameCreate, kMachineCount> kCreates = {{
+    DavarIrezovBonus::create,
+    ZarereDodaBonus::create,
+    VodaraBonus::create,
+    ZarOdozavudBonus::create,
+    VozuZaReBonus::create,
+    ZizevaziBonus::create,
+    ZererevBonus::create,
+    nullptr,
+    RadoReduBonus::create,
+    ZureRezozBonus::create,
+    VarezeBonus::create,
+    ZuzIdaruZoreBonus::create,
+    DozodIdoraBonus::create,
+    ZovurEderBonus::create,
+    ZozaBonus::create,
+    VodozizeBonus::create,
+    RadirBonus::create,
+    VudizEvidBonus::create,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+}};
 
 }  // namespace
 

@@ -2,13 +2,17 @@
 
 #include <vector>
 
+#include "bonus/PickBonusLayer.h"
 #include "lobby/MagazinManager.h"
 #include "lobby/MainMenuLayer.h"
 #include "lobby/MenuMoveAndBtnManager.h"
 #include "lobby/OknoManager.h"
 #include "lobby/OknoManager2.h"
 #include "lobby/ReklamaManager.h"
+#include "machine/KorobkaLoad.h"
 #include "machine/DoubleManager.h"
+#include "machine/KorobkaLoad.h"
+#include "machine/PlayTableManager.h"
 #include "machine/SlotsGame.h"
 #include "shell/HelloWorld.h"
 #include "shell/ParseManager.h"
@@ -41,6 +45,12 @@ TopWindow topWindow(const SM& sm) {
     return {};
 }
 
+PickBonusLayer* pickOnOffer(const SM& sm) {
+    const KorobkaLoad* machine = sm.returnKorobka();
+    auto* bonus = machine ? dynamic_cast<PickBonusLayer*>(machine->bonusLayer) : nullptr;
+    return bonus && bonus->isVisible() && bonus->touchOn && !bonus->openObjects().empty() ? bonus : nullptr;
+}
+
 }  // namespace
 
 PlayerView PlayerView::now() {
@@ -53,8 +63,11 @@ PlayerView PlayerView::now() {
     const bool machine = sm->returnKorobka() != nullptr;
     const bool lobby = sm->returnMenu() != nullptr;
     view.screen = machine ? Screen::Machine : lobby ? Screen::Lobby : Screen::None;
+    const PlayTableManager* table = machine ? sm->returnKorobka()->playTable : nullptr;
+    if (table && table->isVisible()) view.screen = Screen::PayTable;
     const ParseManager* parse = sm->peekParse();
     const SlotsGame* slots = machine ? sm->returnSlots() : nullptr;
+    if (!view.windowOnTop) view.bonusOnOffer = pickOnOffer(*sm);
     const DoubleManager* doubleUp = machine ? sm->returnDouble() : nullptr;
     const MenuMoveAndBtnManager* carousel = lobby ? sm->returnMenu()->getCarousel() : nullptr;
     view.wait = playerWait({.opened = parse && parse->isGameOpen(),
@@ -65,6 +78,7 @@ PlayerView PlayerView::now() {
                             .machine = machine,
                             .machineBuilt = slots != nullptr,
                             .spinRuns = slots && slots->busy,
+                            .bonusPick = view.bonusOnOffer != nullptr,
                             .doubleUpTurns = doubleUp && doubleUp->open && !doubleUp->game().cardsOpen()});
     return view;
 }

@@ -4,6 +4,8 @@
 
 #include "rules/PlayerWait.h"
 
+class PickBonusLayer;
+
 namespace gx {
 class Node;
 }
@@ -13,7 +15,7 @@ class Node;
 // the tests step the game by it; asking changes nothing.
 struct PlayerView {
     // Numbered as the host reads them.
-    enum class Screen { None = 0, Lobby = 1, Machine = 2 };
+    enum class Screen { None = 0, Lobby = 1, Machine = 2, PayTable = 3 };
 
     static PlayerView now();
 
@@ -27,5 +29,8 @@ struct PlayerView {
     gx::Node* windowOnTop = nullptr;
     // Its number in the order the windows were made; 0 without one.
     uint64_t windowNumber = 0;
+    // The pay table counts as a screen of its own while it shows over its machine.
     Screen screen = Screen::None;
+    // The open machine's bonus game while it offers a pick, with no window over it; null otherwise.
+    PickBonusLayer* bonusOnOffer = nullptr;
 };

@@ -21,6 +21,7 @@
 #include "machine/GameManager.h"
 #include "machine/LinesManager.h"
 #include "machine/NodeNames.h"
+#include "machine/PlayTableManager.h"
 #include "machine/PodshetWin.h"
 #include "machine/RandomSymbol.h"
 #include "machine/SlotsGame.h"
@@ -67,6 +68,7 @@ constexpr int kLabelZ = 10;
 constexpr int kSpinButtonZ = 10;
 constexpr int kDoubleMenuZ = 12;
 constexpr int kBigWinZ = 15;
+constexpr int kPayTableZ = 20;
 constexpr int kBonusLayerZ = 40;
 constexpr int kDoubleLayerZ = 60;
 
@@ -179,7 +181,9 @@ void KorobkaLoad::initElemKorobka() {
     lineMarkers = BtnLineManager::create();
     lineMarkers->initBtnLine(this);
     addChild(lineMarkers);
-    // The pay table (PlayTableManager, z-order 20) joins here with the pay-table screen.
+    playTable = PlayTableManager::create();
+    playTable->initPlayTable(*this);
+    addChild(playTable, kPayTableZ);
     CloseOknoLoad();
     onTouchMenu();
 }
@@ -639,11 +643,11 @@ void KorobkaLoad::StartGameDouble() {
     if (doubleLayer) doubleLayer->openDouble(winCounter->win);
 }
 
-// The pay-table screen (PlayTableManager::OpenPlayTable, with the machine's input off) opens here once it is
-// built; until then the button only sounds.
 void KorobkaLoad::openPlayTable() {
     if (slots->busy) return;
     AudioManager::play("pay_table_open.wav");
+    if (HelloWorld* root = SM::shared()->returnHello()) root->offTouchGame();
+    if (playTable) playTable->OpenPlayTable();
 }
 
 void KorobkaLoad::openMagazin() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "bonus/BonusHost.h"
 #include "engine/LabelBMFont.h"
 #include "engine/Layer.h"
 #include "engine/Menu.h"
@@ -17,6 +18,7 @@ class BtnLineManager;
 class DoubleManager;
 class GameManager;
 class LinesManager;
+class PlayTableManager;
 class PodshetWin;
 class RandomSymbol;
 class SlotsGame;
@@ -31,7 +33,7 @@ class SpinButtonManager;
 //
 // The scene takes every touch first (priority -1500) without ever claiming one: a touch during the
 // winning-line show cuts the show short. It stops taking touches when it leaves the running scene.
-class KorobkaLoad : public gx::Layer {
+class KorobkaLoad : public gx::Layer, public BonusHost {
 public:
     // The action of the scene that plays the machine's music again.
     static constexpr int kMusicTag = 12345;
@@ -47,7 +49,7 @@ public:
     // is not built: the opening goes back to the lobby.
     void initKorobka();
     // The second half of the build: the celebration layer, the generator opens on the machine, the line
-    // markers; then CloseOknoLoad and the machine's input on.
+    // markers, the pay table (hidden); then CloseOknoLoad and the machine's input on.
     void initElemKorobka();
     // The end of the build: the loading overlay closes, the texture cache is logged, the music starts.
     void CloseOknoLoad();
@@ -67,6 +69,7 @@ public:
     void StartGameInputMaxLine();
     // The double-up game on the spin's win, for a spin that won.
     void StartGameDouble();
+    // The pay table at its first page, with the machine's and the lobby's menus off; nothing while a spin runs.
     void openPlayTable();
     void openMagazin();
     // The options window.
@@ -127,11 +130,11 @@ public:
     void closeOknoBonusGameStart();
     // The bonus game's points total: points times the total bet is credited and saved at once, once per
     // bonus game; the save answers through otvetParseBonusGame.
-    void parseSaveMoneyBonusGame(int64_t points);
+    void parseSaveMoneyBonusGame(int64_t points) override;
     void otvetParseBonusGame();
     // The bonus game has ended: its result window opens and points times the total bet, exactly, waits to be
     // added to the spin's win.
-    void initOknoWinBonusGame(int points, bool completed);
+    void initOknoWinBonusGame(int points, bool completed) override;
     // The result window's button: the bonus win joins the spin's win and the end-of-spin sequence goes on.
     void closeOknoWinBonusGame();
 
@@ -206,6 +209,7 @@ public:
     PodshetWin* winCounter = nullptr;
     LinesManager* paylines = nullptr;
     BigWinManager* bigWinLayer = nullptr;
+    PlayTableManager* playTable = nullptr;
     DoubleManager* doubleLayer = nullptr;
     BtnLineManager* lineMarkers = nullptr;
     SpinButtonManager* spinButton = nullptr;

@@ -17,6 +17,10 @@ inline constexpr const char* kLinesPlus = "linesPlus";
 inline constexpr const char* kBetMinus = "betMinus";
 inline constexpr const char* kBetPlus = "betPlus";
 inline constexpr const char* kDouble = "double";
+// The pay table's back button and its arrows to the page before and after.
+inline constexpr const char* kPayTableBack = "payTableBack";
+inline constexpr const char* kPayTablePrevious = "pagePrevious";
+inline constexpr const char* kPayTableNext = "pageNext";
 // The double-up game's take button and its four cards, 1 to 4 from the left.
 inline constexpr const char* kTake = "take";
 inline std::string doubleUpCard(int card) { return "card" + std::to_string(card); }

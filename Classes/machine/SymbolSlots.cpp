@@ -7,6 +7,7 @@
 #include "engine/Platform.h"
 #include "engine/SpriteFrameCache.h"
 #include "machine/EffectPieces.h"
+#include "machine/SymbolScriptPlayer.h"
 #include "rules/SymbolCode.h"
 #include "shell/SM.h"
 
@@ -220,8 +221,14 @@ void SymbolSlots::bubbleAnim() {
                                    gx::CallFunc::create([this] { bubbleAnim(); })));
 }
 
-bool SymbolSlots::wildAnim(bool /*loop*/) { return false; }
+bool SymbolSlots::wildAnim(bool loop) {
+    return SymbolScriptPlayer(*this, loop).play(specialScript(machineNumber, SpecialSymbol::Wild));
+}
 
-bool SymbolSlots::scatterAnim(bool /*loop*/) { return false; }
+bool SymbolSlots::scatterAnim(bool loop) {
+    return SymbolScriptPlayer(*this, loop).play(specialScript(machineNumber, SpecialSymbol::Scatter));
+}
 
-bool SymbolSlots::bonusAnim(bool /*loop*/) { return false; }
+bool SymbolSlots::bonusAnim(bool loop) {
+    return SymbolScriptPlayer(*this, loop).play(specialScript(machineNumber, SpecialSymbol::Bonus));
+}

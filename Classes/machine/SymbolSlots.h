@@ -37,7 +37,7 @@ public:
     void setPosInThis(gx::Node* child, float fx, float fy) const;
     // The highlight of regular symbol `symbol` on this machine; false when it has none or nothing started.
     bool symbolAnim(int symbol, bool loop);
-    // The special symbols' own scripts: none is built, so a highlight of 33, 66 or 77 is the pulse alone.
+    // The special symbols' scripts of this machine (the catalogue's); false for a machine without one.
     bool wildAnim(bool loop);
     bool scatterAnim(bool loop);
     bool bonusAnim(bool loop);

@@ -5,6 +5,7 @@
 
 #include "rules/MachineGroup.h"
 #include "rules/SymbolHighlight.h"
+#include "rules/SymbolScript.h"
 
 // Everything that is true of one machine by its number, one row per machine: the rules that differ between
 // machines read their column here instead of deciding by the number. A new per-machine fact is one more field
@@ -39,6 +40,8 @@ struct MachineRow {
     // where the dictionary's frame stands.
     const char* scatterFirstReel = nullptr;
     const char* scatterLastReel = nullptr;
+    // The wild's, the scatter's and the bonus symbol's highlights; null: the machine has none.
+    const SpecialScripts* specialScripts = nullptr;
     const char* bonusGameClass = "";
     // The bonus game builds its scene when the machine adds its layer, not when the game opens.
     bool buildsBonusSceneAtInit = false;

@@ -16,6 +16,8 @@ struct GameShows {
     bool machine = false;
     bool machineBuilt = false;
     bool spinRuns = false;
+    // The spin's bonus game offers a pick.
+    bool bonusPick = false;
     // A double-up game runs and its cards are not open: a card turns or a deal is on its way.
     bool doubleUpTurns = false;
 };
@@ -36,6 +38,6 @@ enum class PlayerWait {
 };
 
 // The game waits for the player once it has opened and no loading overlay is up, when a window is open (it
-// takes the taps), or the open machine is built and no spin runs and no double-up card turns, or the lobby
-// shows without a machine and its carousel stands still.
+// takes the taps), or the open machine is built, no spin runs (or its bonus game offers a pick) and no
+// double-up card turns, or the lobby shows without a machine and its carousel stands still.
 PlayerWait playerWait(const GameShows& shows);

@@ -1,4 +1,4 @@
-# The host with no options at all, as `./dev play` runs it: a short session on the lobby's first machine,
+# The host with no options at all, as `./dev play` runs it: the time bonus collected, a short session on the lobby's first machine,
 # printed without the game's own log and audio lines, in a data folder under the user's cache folder.
 include(${CMAKE_CURRENT_LIST_DIR}/HostTestSupport.cmake)
 
@@ -18,7 +18,8 @@ if(NOT EXISTS "${WORK_DIR}/cache/slots/data/gameSettings.plist")
   fail("the session saves in the cache folder's slots/data")
 endif()
 
-expect_in_order("the session reads the lobby, opens machine 4, spins, goes back to the lobby and sums up"
+expect_in_order("the session collects the time bonus on the wheel, opens machine 4, spins, goes back to the lobby and sums up"
+  "play: wait-bonus\n" "play: collect\n" "window: CollectMegaBonus: " "native: collectBonusEndRequest(true)"
   "lobby: page 1, " "play: open 4\n" "play: spins 20\n" " spin 1: stake " " spin 20: stake " "play: lobby\n"
   "\nsession: balance ")
 if(NOT out MATCHES "play: lobby\n.*play: lobby-state\n[^\n]* lobby: page 1, ")

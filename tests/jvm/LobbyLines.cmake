@@ -77,6 +77,6 @@ run_host_exiting(1 --quiet --config ${config} --script ${script})
 expect_line(": open 3: machine 3 is coming soon; its icon opens nothing\n" "a coming-soon machine is refused")
 write_fixture(script machine.txt "open 4\npage +\n")
 run_host_exiting(1 --offline --quiet --script ${script})
-expect_line(": page +: page is played on the lobby, not on a machine\n" "page is refused on a machine")
+expect_line(": page +: page is played on the lobby or the pay table, not on a machine\n" "page is refused on a machine")
 
 finish_test()

@@ -188,7 +188,7 @@ TEST_F(EndOfSpinFlow, ALevelUpEndsAutoSpinAndWaitsForItsWindow) {
 // No machine has its bonus game yet: after the bonus symbols' 3 s highlight the bonus step ends auto spin,
 // 2 s later the bonus-start window opens, and at its Start the bonus is skipped and play goes on.
 TEST_F(EndOfSpinFlow, ABonusWithoutABonusGameIsSkippedAndPlayGoesOn) {
-    open(1);
+    open(8);
     slots->autoSpin = true;
     spinWith(kThreeBonusSymbols);
     EXPECT_TRUE(game->bonusWon);
@@ -201,7 +201,7 @@ TEST_F(EndOfSpinFlow, ABonusWithoutABonusGameIsSkippedAndPlayGoesOn) {
     EXPECT_NEAR(frame - showEnd, 2 * kSecond, 1);
     EXPECT_TRUE(machineScene->bonusRunning);
     SM::shared()->returnOkno()->closeBonusGameStart();
-    EXPECT_EQ(logsContaining("machine 1 (\"davar_irezov\") has no bonus game; the bonus of 3 symbols is skipped"), 1);
+    EXPECT_EQ(logsContaining("machine 8 (\"varov_uriv\") has no bonus game; the bonus of 3 symbols is skipped"), 1);
     EXPECT_FALSE(game->bonusWon);
     EXPECT_FALSE(machineScene->bonusRunning);
     expectIdleAndPlayable();

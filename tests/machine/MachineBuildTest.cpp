@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/MachineTest.h"
+#include "bonus/BonusGameLayer.h"
 #include "engine/AudioEngine.h"
 #include "engine/Inspector.h"
 #include "engine/SpriteFrameCache.h"
@@ -16,6 +17,7 @@
 #include "machine/GameManager.h"
 #include "machine/LinesManager.h"
 #include "machine/NodeNames.h"
+#include "machine/PlayTableManager.h"
 #include "machine/PodshetWin.h"
 #include "machine/RandomSymbol.h"
 #include "machine/SlotsGame.h"
@@ -78,25 +80,26 @@ TEST_F(MachineBuild, MachineOneOpensFromTheLobbyAndBuildsItsScreenInOrder) {
     frames(kBuildDelayFrames + 2);
     ASSERT_NE(korobka->bigWinLayer, nullptr);
 
-    // The drawing order: background, reels, spin objects, panels, buttons and paylines, labels, markers.
+    // The drawing order: background, reels, spin objects, panels, buttons and paylines, labels, markers, the
+    // pay table and the bonus game.
     const std::map<int, int> expected = {{-10, 1}, {-9, 1}, {-8, 25}, {0, 5},  {2, 1},  {3, 1},  {4, 6}, {5, 2},
-                                         {6, 34},  {7, 4},  {8, 4},   {10, 8}, {12, 1}, {15, 26}, {20, 1}, {60, 1}};
+                                         {6, 34},  {7, 4},  {8, 4},   {10, 8}, {12, 1}, {15, 26}, {20, 2}, {40, 1},
+                                         {60, 1}};
     EXPECT_EQ(childrenByZ(korobka), expected);
     const std::pair<const gx::Node*, int> placed[] = {
         {korobka->slots, -9},        {korobka->evaluator, 0},   {korobka->paylines, 0},   {korobka->lineMarkers, 0},
         {korobka->freeSpinPanel, 2}, {korobka->expBar, 3},      {korobka->shopMenu, 6},   {korobka->lobbyMenu, 6},
         {korobka->betPlusMenu, 6},   {korobka->linesLabel, 10}, {korobka->spinButton, 10}, {korobka->doubleMenu, 12},
-        {korobka->bigWinLayer, 15},  {korobka->doubleLayer, 60},
+        {korobka->bigWinLayer, 15},  {korobka->playTable, 20}, {korobka->doubleLayer, 60},
     };
     for (const auto& [node, z] : placed) {
         ASSERT_NE(node, nullptr);
         EXPECT_EQ(node->getParent(), korobka) << node->typeName();
         EXPECT_EQ(node->getZOrder(), z) << node->typeName();
     }
-    EXPECT_EQ(korobka->bonusLayer, nullptr);
-    EXPECT_EQ(countLog("BonusGames: DavarIrezovBonus, the bonus game of machine 1, is not built yet; the machine "
-                       "plays without it"),
-              1);
+    ASSERT_NE(korobka->bonusLayer, nullptr) << "the monkey game, at z 40";
+    EXPECT_EQ(korobka->bonusLayer->getParent(), korobka);
+    EXPECT_FALSE(korobka->bonusLayer->isVisible());
 
     // Its objects are registered and linked.
     EXPECT_EQ(sm->returnKorobka(), korobka);

@@ -155,13 +155,10 @@ TEST_F(MachineControlsFlow, ShortOfCoinsTheNeedCoinsPlayOnSpinsASmallerStake) {
     EXPECT_EQ(logsContaining("no play-on was found for the need-coins window; nothing is spun"), 1);
 }
 
-TEST_F(MachineControlsFlow, TheDoubleUpButtonOpensTheGameAfterAWinAndThePayTableButtonOnlySounds) {
+TEST_F(MachineControlsFlow, TheDoubleUpButtonOpensTheGameOnlyAfterAWin) {
     tap(node_names::kDouble);
     EXPECT_EQ(plays("btn_duble.wav"), 0) << "no win to double";
     EXPECT_FALSE(machineScene->doubleLayer->open);
-    tap(node_names::kPayTable);
-    EXPECT_EQ(plays("pay_table_open.wav"), 1);
-    EXPECT_TRUE(menusOn()) << "nothing opened over the machine";
     spin(kLines2711);
     ASSERT_TRUE(runUntilIdle());
     ASSERT_GT(podshet->win, 0);
@@ -212,10 +209,11 @@ TEST_F(MachineControlsFlow, TheLobbyButtonLeavesAtRestAlongTheWayBackToTheLobby)
 }
 
 TEST_F(MachineControlsFlow, AMachineWithoutABonusGameSkipsTheBonusStep) {
+    open(8);
     spin(kThreeBonusSymbols);
     ASSERT_TRUE(game->bonusWon);
     ASSERT_TRUE(runUntilIdleAnsweringWindows()) << "through the bonus-start window's Start";
-    EXPECT_EQ(logsContaining("KorobkaLoad: machine 1 (\"davar_irezov\") has no bonus game; the bonus of 3 symbols is "
+    EXPECT_EQ(logsContaining("KorobkaLoad: machine 8 (\"varov_uriv\") has no bonus game; the bonus of 3 symbols is "
                              "skipped"),
               1);
     EXPECT_FALSE(game->bonusWon);

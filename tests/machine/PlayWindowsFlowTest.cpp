@@ -352,16 +352,16 @@ TEST_F(PlayWindowsFlow, ANoticeOverAMachineWindowLeavesOnlyItsOwnButtonLive) {
 }
 
 // Three bonus symbols: 2 s after their highlight the bonus-start window, with the machine's bonus title,
-// symbol and description; the machine's input stays off under it, even when a notice over it closes. No
-// machine has its bonus game yet, so its Start ends the bonus and play goes on.
+// symbol and description; the machine's input stays off under it, even when a notice over it closes. Machine
+// 8 has no bonus game yet, so its Start ends the bonus and play goes on.
 TEST_F(PlayWindowsFlow, TheBonusStartWindowKeepsTheMachineOffUntilItsStart) {
-    open(1);
+    open(8);
     spinShowing(kThreeBonusSymbols);
     ASSERT_TRUE(stepUntilWindow("BonusGameStart"));
     EXPECT_TRUE(machineScene->bonusRunning);
     EXPECT_FALSE(machineInputOn());
-    const std::string description = packageText(1, "bonus_game_opisanie");
-    EXPECT_TRUE(shows("\"" + packageText(1, "name_bonus_game") + "\""));
+    const std::string description = packageText(8, "bonus_game_opisanie");
+    EXPECT_TRUE(shows("\"" + packageText(8, "name_bonus_game") + "\""));
     EXPECT_TRUE(shows(description));
     EXPECT_EQ(countLog("DEBUG OKNO " + description), 1);
     EXPECT_FALSE(heard("playEffect", "okno_bonus_game.wav").empty());
@@ -376,7 +376,7 @@ TEST_F(PlayWindowsFlow, TheBonusStartWindowKeepsTheMachineOffUntilItsStart) {
     EXPECT_FALSE(machineInputOn()) << "the bonus keeps the machine's input off";
 
     press("ok", start);
-    EXPECT_EQ(logsContaining("machine 1 (\"davar_irezov\") has no bonus game; the bonus of 3 symbols is skipped"), 1);
+    EXPECT_EQ(logsContaining("machine 8 (\"varov_uriv\") has no bonus game; the bonus of 3 symbols is skipped"), 1);
     EXPECT_FALSE(machineScene->bonusRunning);
     EXPECT_TRUE(machineInputOn());
     ASSERT_TRUE(runUntilIdle());

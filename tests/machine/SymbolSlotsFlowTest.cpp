@@ -156,8 +156,9 @@ TEST_F(SymbolSlotsFlowTest, HighlightsWithoutAnAnimationArePulsesThatNeverStopTh
         {"a machine without regular animations", 1, 5, 1.0f}, {"machine 7 has none for 6", 7, 6, 1.0f},
         {"machine 4 has none for 7", 4, 7, 1.0f},           {"codes above 9", 2, 12, 1.0f},
         {"gold", 3, kGoldCode, 1.0f},                        {"gem", 3, kGemCode, 1.0f},
-        {"the wild", 1, kWildCode, 2.8f},                    {"the scatter", 13, kScatterCode, 2.8f},
-        {"the bonus symbol", 7, kBonusCode, 2.8f},
+        {"the wild of a machine without scripts", 16, kWildCode, 2.8f},
+        {"the scatter", 13, kScatterCode, 2.8f},
+        {"the bonus symbol", 17, kBonusCode, 2.8f},
     };
     auto frames = std::make_shared<const gx::Value>(gx::Value::dict({}));
     for (const Case& c : cases) {

@@ -26,6 +26,8 @@ TEST(PlayerWait, TheGameWaitsOnceOpenForAWindowTheLobbyOrAMachineAtRest) {
          PlayerWait::SpinRuns, "a spin runs, whatever the lobby underneath"},
         {{.opened = true, .window = true, .machine = true, .machineBuilt = true, .spinRuns = true},
          PlayerWait::Waits, "a window over a running spin takes the taps"},
+        {{.opened = true, .machine = true, .machineBuilt = true, .spinRuns = true, .bonusPick = true},
+         PlayerWait::Waits, "the spin's bonus game offers a pick"},
         {{.opened = true, .machine = true, .machineBuilt = true, .doubleUpTurns = true}, PlayerWait::DoubleUpTurns,
          "a double-up card turns"},
     };

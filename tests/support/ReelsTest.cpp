@@ -4,12 +4,15 @@
 #include <cmath>
 #include <limits>
 
+#include "bonus/PickBonusLayer.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "machine/GameManager.h"
 #include "engine/Inspector.h"
 #include "lobby/OknoManager.h"
+#include "lobby/PlayerView.h"
+#include "engine/TouchDispatcher.h"
 #include "machine/SlotsGame.h"
 #include "machine/SymbolSlots.h"
 #include "rules/ConfigText.h"
@@ -76,6 +79,10 @@ bool ReelsTest::runUntilIdle() {
 bool ReelsTest::runUntilIdleAnsweringWindows() {
     for (int i = 0; i < 5 * kMinute && slots->busy; ++i) {
         step();
+        if (const PickBonusLayer* bonus = PlayerView::now().bonusOnOffer) {
+            tapAt(bonus->openObjects().front().tap);
+            continue;
+        }
         OknoManager* window = SM::shared()->returnOkno();
         if (!window) continue;
         gx::Node* button = gx::Inspector::findByName(window, "ok");
@@ -83,6 +90,12 @@ bool ReelsTest::runUntilIdleAnsweringWindows() {
         if (button) gx::Inspector::tapNode(button);
     }
     return !slots->busy;
+}
+
+void ReelsTest::tapAt(gx::Vec2 point) {
+    gx::TouchDispatcher& touches = gx::Director::instance().getTouchDispatcher();
+    touches.queueTouch(gx::TouchPhase::Began, gx::Inspector::kTapTouchId, point);
+    touches.queueTouch(gx::TouchPhase::Ended, gx::Inspector::kTapTouchId, point);
 }
 
 void ReelsTest::spinWith(const SymbolGrid& grid) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Geometry.h"
 #include "support/MachineTest.h"
 #include "rules/SymbolCode.h"
 
@@ -59,9 +60,11 @@ protected:
     // Steps frames until the spin and its end-of-spin sequence are over; false when a minute does not do.
     bool runUntilIdle();
     // The same through the windows the sequence waits for: each, as it comes, is answered as a player who
-    // plays on answers it, with its "ok" button where it has one and its "close" button elsewhere; false when
-    // five minutes do not do.
+    // plays on answers it, with its "ok" button where it has one and its "close" button elsewhere, and a bonus
+    // game is played by picking the first object still open; false when five minutes do not do.
     bool runUntilIdleAnsweringWindows();
+    // A tap at `point` in window space, queued for the next frame.
+    static void tapAt(gx::Vec2 point);
     // The spin button's paid spin with its outcome fixed, as if the generator had drawn `grid`.
     void spinWith(const SymbolGrid& grid);
     // Steps frames from a spin's start until every reel is at rest; `beforeFrame` runs before each frame with

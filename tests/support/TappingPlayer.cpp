@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "bonus/PickBonusLayer.h"
 #include "engine/Director.h"
 #include "engine/Inspector.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
+#include "engine/TouchDispatcher.h"
 #include "lobby/OknoManager.h"
 #include "lobby/PlayerView.h"
 #include "rules/PlayerWait.h"
@@ -25,6 +27,22 @@ bool gameSays() {
 gx::Node* okOrClose(gx::Node* window) {
     gx::Node* ok = gx::Inspector::findShownByName(window, "ok");
     return ok ? ok : gx::Inspector::findShownByName(window, "close");
+}
+
+gx::Node* itself(gx::Node* shown) { return shown; }
+
+std::string bonusLine(gx::Node*) {
+    const BonusPick& state = PlayerView::now().bonusOnOffer->state();
+    return "bonus: machine " + std::to_string(state.def().machine) + ", stade " + std::to_string(state.stade) +
+           ", points " + std::to_string(state.points());
+}
+
+bool tapFirstOpen(gx::Node*) {
+    const std::vector<PickBonusLayer::OpenObject> objects = PlayerView::now().bonusOnOffer->openObjects();
+    gx::TouchDispatcher& touches = gx::Director::instance().getTouchDispatcher();
+    touches.queueTouch(gx::TouchPhase::Began, gx::Inspector::kTapTouchId, objects.front().tap);
+    touches.queueTouch(gx::TouchPhase::Ended, gx::Inspector::kTapTouchId, objects.front().tap);
+    return true;
 }
 
 const Answer* firstWaiting(gx::Node*& shown) {
@@ -48,9 +66,15 @@ const std::vector<BusyReason> kBusyReasons = {
 
 const std::vector<Answer> kAnswers = {
     {"the window on top", windowOnTop, okOrClose, windowLine},
+    {"the bonus game's pick", bonusPickOnOffer, itself, bonusLine, tapFirstOpen},
 };
 
 gx::Node* windowOnTop() { return PlayerView::now().windowOnTop; }
+
+gx::Node* bonusPickOnOffer() {
+    const PickBonusLayer* bonus = PlayerView::now().bonusOnOffer;
+    return bonus ? bonus->openObjects().front().node : nullptr;
+}
 
 std::string windowLine(gx::Node* window) {
     std::string line = "window: " + window->getName();
@@ -108,7 +132,8 @@ bool TappingPlayer::answerAll() {
         const std::string line = answer->line(found);
         if (transcript) transcript->push_back(line);
         gx::Node* button = answer->button(found);
-        if (!button || !gx::Inspector::tapNode(button)) {
+        const bool tapped = answer->tap ? answer->tap(found) : button && gx::Inspector::tapNode(button);
+        if (!button || !tapped) {
             stuck = line + ": " + answer->what + " shows nothing to tap";
             return false;
         }

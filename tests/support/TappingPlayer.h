@@ -16,12 +16,14 @@ struct BusyReason {
 };
 
 // Something on top that waits for the player's answer: `shown` finds it (null when it is not there), `button`
-// names the node a player who plays on taps, `line` says what it showed.
+// names the node a player who plays on taps, `line` says what it showed. `tap`, where given, taps in place of
+// the button's centre (for an object hit in a part of its box only).
 struct Answer {
     const char* what;
     gx::Node* (*shown)();
     gx::Node* (*button)(gx::Node* shown);
     std::string (*line)(gx::Node* shown);
+    bool (*tap)(gx::Node* shown) = nullptr;
 };
 
 // The game is waiting for the player unless one of these holds: the game's own reasons (PlayerView) that it
@@ -30,14 +32,16 @@ struct Answer {
 // the player waiting adds its row here.
 extern const std::vector<BusyReason> kBusyReasons;
 // What a player who plays on answers, the first row that finds something first: the window on top, with its
-// "ok" button where it shows one and its "close" button elsewhere. A show or a bonus game that waits for a
-// tap adds its row here.
+// "ok" button where it shows one and its "close" button elsewhere; then a bonus game's armed pick, with the
+// first object still open. A show that waits for a tap adds its row here.
 extern const std::vector<Answer> kAnswers;
 
 // The window the player sees (PlayerView): the topmost window on the root layer; null when none is open.
 gx::Node* windowOnTop();
 // "window: KIND: TEXT | TEXT | ..." for a window, its visible texts in drawing order.
 std::string windowLine(gx::Node* window);
+// The first object the open machine's bonus game takes a pick on now; null when no pick is armed.
+gx::Node* bonusPickOnOffer();
 
 // Plays the launched game as the desktop host does: taps on the nodes shown, frames of 1/60 s, and the wait
 // until the game waits for the player, answering what waits as a player who plays on.

@@ -278,6 +278,8 @@ public final class DesktopHost {
             if (args.length == 0) {
                 options.script = HostScript.demo();
                 options.quiet = true;
+                // The time bonus is due at the launch, so the session collects it on the prize wheel.
+                options.bonusSecondsAgo = HostScript.DEMO_BONUS_SECONDS_AGO;
             }
             for (int i = 0; i < args.length; ++i) {
                 switch (args[i]) {

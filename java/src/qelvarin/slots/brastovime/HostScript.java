@@ -41,7 +41,11 @@ final class HostScript {
      * The session that the host plays when it is given no options: the lobby read, its first machine, 4, the
      * one a new player can open (machine 1 opens at level 8), opened through the carousel, and the lobby again.
      */
-    private static final List<String> DEMO = List.of("lobby-state", "open 4", "spins 20", "lobby", "lobby-state");
+    private static final List<String> DEMO =
+            List.of("wait-bonus", "collect", "lobby-state", "open 4", "spins 20", "lobby", "lobby-state");
+
+    /** The demo's last time bonus lies this long before the launch: two hours, so it is due at once. */
+    static final long DEMO_BONUS_SECONDS_AGO = 7200;
 
     private final String source;
     private final List<Call> calls;
@@ -89,7 +93,7 @@ final class HostScript {
         return line;
     }
 
-    /** A short session: the lobby, 20 spins on its first machine, then back to the lobby. */
+    /** A short session: the lobby, its time bonus on the prize wheel, 20 spins on its first machine, back to the lobby. */
     static HostScript demo() {
         return parse("demo", DEMO);
     }

@@ -204,15 +204,20 @@ final class Player {
         settleAndShowWindow();
     }
 
-    /** K spins, each window met on the way answered as a player would. */
+    /**
+     * K spins, each window met on the way answered as a player would, and a bonus game that comes up played by
+     * picking the first object still open each time.
+     */
     void spins(int count) throws Refusal {
         for (int i = 0; i < count; ++i) {
             waitUntilIdle();
             answerWindows();
+            playBonus();
             requireLowestStake(i, count);
             tap(shownNode(Verbs.SPIN_BUTTON));
             settle();
             answerWindows();
+            playBonus();
         }
     }
 
@@ -284,6 +289,65 @@ final class Player {
         settle();
         transcript.print("landed: grid " + SlotsRenderer.nativeLandedGrid());
         showWindowIfAny();
+    }
+
+    /** Picks the K-th object the bonus game offers, counted in the game's order, and shows the window it led to. */
+    void pick(int k) throws Refusal {
+        pickOnOffer(k);
+        showWindowIfAny();
+    }
+
+    /** The pick and its prize. */
+    private void pickOnOffer(int k) throws Refusal {
+        waitUntilIdle();
+        long[] bonus = SlotsRenderer.nativeBonus();
+        if (bonus == null || bonus[SlotsRenderer.BONUS_ON_OFFER] == 0) {
+            throw new Refusal("no bonus game waits for a pick");
+        }
+        float[] at = SlotsRenderer.nativeBonusPickCentre(k);
+        if (at == null) {
+            throw new Refusal("the bonus game offers " + bonus[SlotsRenderer.BONUS_ON_OFFER] + " objects, not " + k);
+        }
+        tap(at);
+        settle();
+        long[] after = SlotsRenderer.nativeBonus();
+        long gained = after[SlotsRenderer.BONUS_POINTS] - bonus[SlotsRenderer.BONUS_POINTS];
+        transcript.print("bonus: pick " + k + (after[SlotsRenderer.BONUS_LAST_WON] != 0 ? ": won " + gained : ": lost")
+                + ", points " + after[SlotsRenderer.BONUS_POINTS]);
+    }
+
+    void showBonus() throws Refusal {
+        waitUntilIdle();
+        long[] bonus = SlotsRenderer.nativeBonus();
+        transcript.print(bonus == null ? "bonus: none" : bonusLine(bonus));
+    }
+
+    /**
+     * Each bonus game that waits for picks, one after the other: the first object still open each time until
+     * its result window shows, then its points and credit, and the windows that follow answered.
+     */
+    private void playBonus() throws Refusal {
+        long[] bonus = SlotsRenderer.nativeBonus();
+        while (bonus != null && bonus[SlotsRenderer.BONUS_ON_OFFER] > 0) {
+            transcript.print(bonusLine(bonus));
+            do {
+                pickOnOffer(1);
+                bonus = SlotsRenderer.nativeBonus();
+            } while (bonus[SlotsRenderer.BONUS_ON_OFFER] > 0);
+            long points = bonus[SlotsRenderer.BONUS_POINTS];
+            long bet = SlotsRenderer.nativePlayerTotals()[SlotsRenderer.TOTAL_BET];
+            transcript.print(String.format(Locale.ROOT, "bonus: machine %d: %d points, credit %d x %d = %d",
+                    bonus[SlotsRenderer.BONUS_MACHINE], points, points, bet, points * bet));
+            answerWindows();
+            bonus = SlotsRenderer.nativeBonus();
+        }
+    }
+
+    static String bonusLine(long[] bonus) {
+        return String.format(Locale.ROOT, "bonus: machine %d, stage %d%s, picks left %d, points %d",
+                bonus[SlotsRenderer.BONUS_MACHINE], bonus[SlotsRenderer.BONUS_STAGE],
+                bonus[SlotsRenderer.BONUS_SUPER] != 0 ? " (super game)" : "", bonus[SlotsRenderer.BONUS_PICKS_LEFT],
+                bonus[SlotsRenderer.BONUS_POINTS]);
     }
 
     /** Holds the spin button until auto spin is on, and lets the auto-spin run play out. */

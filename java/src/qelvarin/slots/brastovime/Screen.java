@@ -7,7 +7,8 @@ package qelvarin.slots.brastovime;
 enum Screen {
     ANY("any screen"),
     LOBBY("the lobby"),
-    MACHINE("a machine");
+    MACHINE("a machine"),
+    PAY_TABLE("the pay table");
 
     private final String description;
 
@@ -24,6 +25,7 @@ enum Screen {
         return switch ((int) SlotsRenderer.nativePlayerView()[SlotsRenderer.VIEW_SCREEN]) {
             case SlotsRenderer.SCREEN_LOBBY -> LOBBY;
             case SlotsRenderer.SCREEN_MACHINE -> MACHINE;
+            case SlotsRenderer.SCREEN_PAY_TABLE -> PAY_TABLE;
             default -> null;
         };
     }

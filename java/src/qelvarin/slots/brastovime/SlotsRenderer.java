@@ -100,6 +100,7 @@ public final class SlotsRenderer {
     public static final int SCREEN_NONE = 0;
     public static final int SCREEN_LOBBY = 1;
     public static final int SCREEN_MACHINE = 2;
+    public static final int SCREEN_PAY_TABLE = 3;
 
     /** The player's standing and the run's play, indexed by the TOTAL_ constants. */
     public static native long[] nativePlayerTotals();
@@ -125,6 +126,21 @@ public final class SlotsRenderer {
      * them ("1,2,3,4,5 66,1,66,2,66 7,7,7,7,7"); null before the machine's first landing.
      */
     public static native String nativeLandedGrid();
+
+    /** The open machine's bonus game, indexed by the BONUS_ constants; null before its first bonus. */
+    public static native long[] nativeBonus();
+
+    public static final int BONUS_MACHINE = 0;
+    public static final int BONUS_STAGE = 1;
+    public static final int BONUS_PICKS_LEFT = 2;
+    public static final int BONUS_POINTS = 3;
+    public static final int BONUS_SUPER = 4;
+    public static final int BONUS_LAST_WON = 5;
+    /** The objects the bonus game takes a pick on now; 0 while it waits for nothing. */
+    public static final int BONUS_ON_OFFER = 6;
+
+    /** Where a tap picks the K-th object (from 1) the bonus game offers, {x, y} in view coordinates; or null. */
+    public static native float[] nativeBonusPickCentre(int k);
 
     /** The double-up game, indexed by the DOUBLE_ constants: open (1) or not (0), deals decided, and the
      * last deal's outcome (-1 lower, 0 equal, 1 higher). */

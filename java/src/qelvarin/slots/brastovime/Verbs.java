@@ -39,7 +39,8 @@ final class Verbs {
                         return player -> player.open(machine);
                     }),
             press("spin", SPIN_BUTTON, "taps the spin button once"),
-            new Verb("spins", "K", Screen.ANY, "K spins, each window met on the way answered as a player would",
+            new Verb("spins", "K", Screen.ANY, "K spins, each window met on the way answered as a player would and a"
+                    + " bonus game played by picking the first object still open each time",
                     words -> {
                         int count = wholeNumber("spins", one("spins", words), MAX_SPINS);
                         return player -> player.spins(count);
@@ -50,12 +51,22 @@ final class Verbs {
                         double seconds = SimulatedClock.readSeconds("hurry", one("hurry", words));
                         return player -> player.hurry(seconds);
                     }),
+            new Verb("pick", "K", Screen.ANY, "picks the K-th object of the bonus game on screen, in the game's order",
+                    words -> {
+                        int k = wholeNumber("pick", one("pick", words), Integer.MAX_VALUE);
+                        return player -> player.pick(k);
+                    }),
+            new Verb("bonus", "", Screen.ANY, "prints the bonus game's machine, stage, picks left and points so far",
+                    words -> none("bonus", words, Player::showBonus)),
             new Verb("hold", "", Screen.ANY, "holds the spin button until auto spin is on and lets the run play out",
                     words -> none("hold", words, Player::hold)),
-            plusMinus("bet", "betPlus", "betMinus", "taps the line bet's + or - button"),
-            plusMinus("lines", "linesPlus", "linesMinus", "taps the lines' + or - button"),
+            plusMinus("bet", Screen.ANY, "betPlus", "betMinus", "taps the line bet's + or - button"),
+            plusMinus("lines", Screen.ANY, "linesPlus", "linesMinus", "taps the lines' + or - button"),
             press("maxbet", "maxLines", "taps the max-bet button"),
             press("lobby", "lobby", "taps the button back to the lobby"),
+            press("paytable", "payTable", "taps the machine's pay-table button"),
+            plusMinus("page", Screen.PAY_TABLE, "pageNext", "pagePrevious", "turns to the next or the previous page"),
+            press("back", "payTableBack", "taps the pay table's back button, back to play"),
             new Verb("page", "+|-", Screen.LOBBY, "taps the carousel's right (+) or left (-) arrow", words -> {
                 String arrow = one("page", words);
                 if (!arrow.equals("+") && !arrow.equals("-")) {
@@ -216,8 +227,8 @@ final class Verbs {
     }
 
     /** A verb of + or - that taps one of two buttons. */
-    private static Verb plusMinus(String name, String plus, String minus, String help) {
-        return new Verb(name, "+|-", Screen.ANY, help, words -> {
+    private static Verb plusMinus(String name, Screen screen, String plus, String minus, String help) {
+        return new Verb(name, "+|-", screen, help, words -> {
             String button = switch (one(name, words)) {
                 case "+" -> plus;
                 case "-" -> minus;
