@@ -3,13 +3,15 @@
 // nothing), then with the real save of the spin. Each reports the outcome draws a spin takes; BM_OutcomeDraw
 // gives the cost of one draw, so their product over the spin's time is the draws' share, and
 // BM_SpinWithCheapDraws runs the same spin on a stream that costs next to nothing. BM_RulesPaidSpin and
-// BM_RulesRound play the same machines by the rules alone (no scene): paid spins only, and paid spins with
-// every free-spin series they lead to.
+// BM_RulesReturn play the same machines by the rules alone (no scene): paid spins only, and the return run
+// with every free-spin series and bonus game played.
 //
-// Given --rtp N, the program plays N paid spins of every machine by the rules alone instead (scripted start
-// off, schedule from position 0, all lines, line bet 1, every free-spin series played), one worker process
-// per core, and prints each machine's return of the paid spins, the series and in total with 95% intervals,
-// the series' mean length and re-trigger rate, and how often a bonus game comes up.
+// Given --rtp N [--picks first|random], the program plays N paid spins of every machine by the rules alone
+// instead (scripted start off, schedule from position 0, all lines, line bet 1, every free-spin series and
+// pick game played, the player taking the first open object or any open one alike), one worker process per
+// core, and prints each machine's return of the paid spins, the series, the bonus games and in total with
+// 95% intervals, the series' mean length and re-trigger rate, how often a bonus game comes up, and its mean
+// points, completed rate and mean picks.
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -189,15 +191,22 @@ void BM_RulesPaidSpin(benchmark::State& state) {
 }
 BENCHMARK(BM_RulesPaidSpin)->DenseRange(1, kMachines)->Unit(benchmark::kMicrosecond);
 
-// Items are paid spins, each with the free-spin series it leads to.
-void BM_RulesRound(benchmark::State& state) {
-    SpinEngine engine = rulesEngine(static_cast<int>(state.range(0)));
-    const SpinEngine::AfterSpin noBonusGame = [](const SpinEngine::Spin&) {};
-    const Draw draw = labDraw();
-    for (auto _ : state) benchmark::DoNotOptimize(engine.playRound(draw, noBonusGame).seriesWin);
-    state.SetItemsProcessed(state.iterations());
+RunDraws labRunDraws() {
+    const Draw lrand48 = labDraw();
+    return RunDraws{labDraw(), [lrand48] { return lrand48() >> 1; }, labDraw()};
 }
-BENCHMARK(BM_RulesRound)->DenseRange(1, kMachines)->Unit(benchmark::kMicrosecond);
+
+// The return run itself, everything played: items are paid spins, each with the series and bonus games it
+// leads to (a chunk of them per iteration, each on a machine opened afresh).
+void BM_RulesReturn(benchmark::State& state) {
+    constexpr uint64_t kChunk = 2000;
+    const RunDraws draws = labRunDraws();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(playMachineReturn(static_cast<int>(state.range(0)), kChunk, draws, PickPolicy::First));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kChunk));
+}
+BENCHMARK(BM_RulesReturn)->DenseRange(1, kMachines)->Unit(benchmark::kMillisecond);
 
 std::string percent(const Estimate& estimate) {
     char text[48];
@@ -211,16 +220,24 @@ std::string mean(const Estimate& estimate) {
     return text;
 }
 
-constexpr const char* kRowFormat = "%-8s %-18s %-18s %-10s %-18s %-18s %-18s %-18s\n";
+constexpr const char* kRowFormat =
+    "%-8s %-18s %-18s %-18s %-18s %-16s %-16s %-16s %-18s %-16s %-16s\n";
 
 void printRow(int number, const MachineReturn& r) {
+    const bool bonusPlayed = playsPickBonus(number);
+    auto bonusFigure = [bonusPlayed](const std::string& text) { return bonusPlayed ? text : "not played"; };
     std::printf(kRowFormat, std::to_string(number).c_str(), percent(r.paid).c_str(), percent(r.series).c_str(),
-                "not played", percent(r.total).c_str(), mean(r.seriesLength).c_str(), percent(r.retrigger).c_str(),
-                percent(r.bonusGames).c_str());
+                bonusFigure(percent(r.bonus)).c_str(), percent(r.total).c_str(), mean(r.seriesLength).c_str(),
+                percent(r.retrigger).c_str(), percent(r.bonusGames).c_str(), bonusFigure(mean(r.bonusPoints)).c_str(),
+                bonusFigure(percent(r.bonusCompleted)).c_str(), bonusFigure(mean(r.bonusPicks)).c_str());
     std::fflush(stdout);
 }
 
-MachineReturn playMachine(int number, uint64_t spins) { return playMachineReturn(number, spins, labDraw()); }
+PickPolicy picks = PickPolicy::First;
+
+MachineReturn playMachine(int number, uint64_t spins) {
+    return playMachineReturn(number, spins, labRunDraws(), picks);
+}
 
 // What a worker sends back for one machine.
 struct PlayedMachine {
@@ -244,12 +261,13 @@ int printReturns(uint64_t spins) {
     std::printf("Return of %llu paid spins per machine, played by the rules alone: 25 lines, line bet 1, scripted "
                 "start off, schedule from 0.\n",
                 static_cast<unsigned long long>(spins));
-    std::printf("Returns are shares of the stake; free-spin series are played; bonus games are counted, not "
-                "played. Intervals are 95%%.\n");
+    std::printf("Returns are shares of the stake; free-spin series and the pick games are played (picks: %s); "
+                "the running-light games are not. Intervals are 95%%.\n",
+                picks == PickPolicy::First ? "the first open object" : "any open object alike");
     std::printf("series length: free spins per series; retrigger: free spins that won more; bonus rate: paid "
-                "spins with a bonus game.\n\n");
+                "spins with a bonus game; points, completed and picks: per bonus game.\n\n");
     std::printf(kRowFormat, "machine", "paid", "series", "bonus", "total", "series length", "retrigger",
-                "bonus rate");
+                "bonus rate", "bonus points", "completed", "picks");
     std::fflush(stdout);
     const int workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMachines);
     std::vector<pollfd> pipes;
@@ -304,6 +322,19 @@ int printReturns(uint64_t spins) {
     return 0;
 }
 
+// Takes "--picks first|random" out of the arguments; first when it is not there.
+PickPolicy takePicks(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--picks") != 0) continue;
+        const char* value = i + 1 < argc ? argv[i + 1] : "";
+        if (std::strcmp(value, "first") == 0) return PickPolicy::First;
+        if (std::strcmp(value, "random") == 0) return PickPolicy::Random;
+        std::fprintf(stderr, "--picks takes first or random\n");
+        std::exit(2);
+    }
+    return PickPolicy::First;
+}
+
 // Takes "--rtp N" out of the arguments; 0 when it is not there.
 uint64_t takeRtpSpins(int& argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
@@ -321,7 +352,10 @@ uint64_t takeRtpSpins(int& argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const uint64_t spins = takeRtpSpins(argc, argv)) return printReturns(spins);
+    if (const uint64_t spins = takeRtpSpins(argc, argv)) {
+        picks = takePicks(argc, argv);
+        return printReturns(spins);
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -141,8 +141,11 @@ void expectSame(const Estimate& a, const Estimate& b) {
 
 TEST(ReturnRun, ASeededRunGivesTheSameFiguresTwice) {
     auto run = [] {
-        ScriptedDraws draws;
-        return playMachineReturn(7, 3000, draws.draw());
+        ScriptedDraws outcomes;
+        ScriptedDraws lrand48;
+        ScriptedDraws picks;
+        return playMachineReturn(7, 3000, RunDraws{outcomes.draw(), lrand48.draw(), picks.draw()},
+                                 PickPolicy::Random);
     };
     const MachineReturn first = run();
     const MachineReturn second = run();
@@ -151,9 +154,13 @@ TEST(ReturnRun, ASeededRunGivesTheSameFiguresTwice) {
     expectSame(first.total, second.total);
     expectSame(first.seriesLength, second.seriesLength);
     expectSame(first.retrigger, second.retrigger);
+    expectSame(first.bonus, second.bonus);
     expectSame(first.bonusGames, second.bonusGames);
+    expectSame(first.bonusPoints, second.bonusPoints);
+    expectSame(first.bonusPicks, second.bonusPicks);
     EXPECT_GT(first.seriesLength.count(), 0u) << "the run plays series";
-    EXPECT_NEAR(first.total.mean(), first.paid.mean() + first.series.mean(), 1e-12);
+    EXPECT_GT(first.bonusPoints.count(), 0u) << "the run plays bonus games";
+    EXPECT_NEAR(first.total.mean(), first.paid.mean() + first.series.mean() + first.bonus.mean(), 1e-12);
 }
 
 }  // namespace
