@@ -7,8 +7,11 @@
 #include "machine/GameManager.h"
 #include "machine/PodshetWin.h"
 #include "rules/ConfigText.h"
+#include "rules/BonusGameDefs.h"
+#include "rules/BonusPick.h"
 #include "rules/FactoryDefaults.h"
 #include "rules/MachineCatalogue.h"
+#include "rules/ReturnRun.h"
 #include "rules/SaveType.h"
 #include "rules/SpinEngine.h"
 #include "shell/GoldManager.h"
@@ -22,7 +25,8 @@
 
 // The rules alone (SpinEngine) against the game's own objects played as a player plays them: on the same
 // outcome draws they give the same grids, stakes and wins, spin for spin, free spins of every series
-// included.
+// included. A bonus game that comes up is played on both sides, its prize shuffle drawing from the outcome
+// stream; its points are compared where the bonus layers are (ReturnRunBonus).
 namespace machine_test {
 namespace {
 
@@ -96,6 +100,7 @@ protected:
 TEST_F(SpinEngineFlow, TheRulesAloneGiveTheGamesGridsStakesWinsAndSeriesOnTheSameDraws) {
     constexpr int kPresses = 30;
     int retriggersInAll = 0;
+    int bonusGamesInAll = 0;
     // Plain (1), scatters off the even reels (3), scatter pays and cut scatter weights (5), wild doubling (2),
     // free-spin tripling (7).
     for (const int machine : {1, 3, 5, 2, 7}) {
@@ -106,12 +111,19 @@ TEST_F(SpinEngineFlow, TheRulesAloneGiveTheGamesGridsStakesWinsAndSeriesOnTheSam
         SpinEngine engine = rulesAsTheGameStands(machine);
         test_support::Xorshift32 stream = drawsFromNow();
         const Draw draw = [&stream] { return stream.next(); };
+        test_support::Xorshift32 chances;
+        BonusPick bonus(*bonusGameDef(machine), draw, [&chances] { return chances.next() >> 1; });
+        const KorobkaConfig& config = SM::shared()->returnPrPlus()->machine;
+        const BonusPrizeLists lists{config.bonusGamePayTable, config.bonusListLength};
         std::vector<PlayedSpin> rulesSpins;
         int freeSpins = 0;
         for (int p = 0; p < kPresses; ++p) {
             const SpinEngine::Round round = engine.playRound(draw, [&](const SpinEngine::Spin& spin) {
                 rulesSpins.push_back(PlayedSpin{spin.grid, spin.freeSpin ? 0 : engine.totalBet(), spin.win,
                                                 spin.freeSpin});
+                if (!spin.bonusWon) return;
+                playBonusGame(bonus, spin.bonusCount, lists, PickPolicy::First, draw);
+                ++bonusGamesInAll;
             });
             freeSpins += round.freeSpins;
             retriggersInAll += round.retriggers;
@@ -128,6 +140,7 @@ TEST_F(SpinEngineFlow, TheRulesAloneGiveTheGamesGridsStakesWinsAndSeriesOnTheSam
         leaveMachine();
     }
     EXPECT_GT(retriggersInAll, 0) << "the series re-trigger";
+    EXPECT_GT(bonusGamesInAll, 0) << "bonus games come up";
 }
 
 void expectSameMachine(const KorobkaConfig& factory, const KorobkaConfig& parsed) {
