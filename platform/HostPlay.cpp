@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "bonus/PickBonusLayer.h"
+#include "bonus/RunningLightLayer.h"
 #include "lobby/FriendListManager.h"
 #include "lobby/MainMenuLayer.h"
 #include "lobby/MenuMoveAndBtnManager.h"
@@ -94,7 +95,7 @@ PickBonusLayer* openPickBonus() {
 
 // A regular pick may be followed by the others still closed and the super pick; the super pick is the last.
 int picksLeft(const BonusPick& state) {
-    if (state.ended || state.saved) return 0;
+    if (state.ended || state.saved || playsWithoutPicks(state.def())) return 0;
     if (state.superPhase()) return 1;
     return state.regularPicksLeft() + 1;
 }
@@ -309,6 +310,11 @@ std::optional<HostPlay::Bonus> HostPlay::bonus() const {
     const BonusPick& state = layer->state();
     Bonus bonus{state.def().machine, state.stade, picksLeft(state), state.points(), state.superPhase(), state.isWin,
                 {}};
+    if (const auto* running = dynamic_cast<const RunningLightLayer*>(layer)) {
+        bonus.playsItself = true;
+        bonus.turns = running->light().turns;
+        bonus.triesLeft = running->light().tries;
+    }
     if (PlayerView::now().bonusOnOffer == layer) {
         for (const PickBonusLayer::OpenObject& object : layer->openObjects()) bonus.picks.push_back(object.tap);
     }

@@ -50,6 +50,10 @@ public:
         bool superPhase = false;
         bool lastWon = false;
         std::vector<gx::Vec2> picks;
+        // A game that plays by itself (a running light): its turns so far and the tries it has left.
+        bool playsItself = false;
+        int turns = 0;
+        int triesLeft = 0;
     };
 
     // The double-up game as the player follows it.

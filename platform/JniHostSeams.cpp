@@ -103,13 +103,16 @@ JNIEXPORT jlongArray JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_native
 }
 
 // Called on the renderer thread by the host: machine, stage, picks left, points, super phase (0 or 1), last
-// pick won (0 or 1) and the number of objects on offer of HostPlay::Bonus; null without a bonus.
+// pick won (0 or 1), the number of objects on offer, whether it plays by itself (0 or 1), its turns and its
+// tries left of HostPlay::Bonus; null without a bonus.
 JNIEXPORT jlongArray JNICALL Java_qelvarin_slots_brastovime_SlotsRenderer_nativeBonus(JNIEnv* env, jclass) {
     const std::optional<slots::HostPlay::Bonus> bonus = seams().play().bonus();
     if (!bonus) return nullptr;
-    const std::array<int64_t, 7> values{bonus->machine, bonus->stade, bonus->picksLeft, bonus->points,
-                                        bonus->superPhase ? 1 : 0, bonus->lastWon ? 1 : 0,
-                                        static_cast<int64_t>(bonus->picks.size())};
+    const std::array<int64_t, 10> values{bonus->machine,          bonus->stade,
+                                         bonus->picksLeft,        bonus->points,
+                                         bonus->superPhase ? 1 : 0, bonus->lastWon ? 1 : 0,
+                                         static_cast<int64_t>(bonus->picks.size()), bonus->playsItself ? 1 : 0,
+                                         bonus->turns,            bonus->triesLeft};
     return slots::jni::toJavaLongArray(env, values, "nativeBonus");
 }
 

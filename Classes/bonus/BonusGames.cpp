@@ -4,7 +4,9 @@
 
 #include "bonus/BonusGameLayer.h"
 #include "bonus/DavarIrezovBonus.h"
+#include "bonus/DizurUvadBonus.h"
 #include "bonus/DozodIdoraBonus.h"
+#include "bonus/JucieBonusGame.h"
 #include "bonus/RadirBonus.h"
 #include "bonus/RadoReduBonus.h"
 #include "bonus/VarezeBonus.h"
@@ -35,7 +37,7 @@ constexpr std::array<BonusGameCreate, kMachineCount> kCreates = {{
     VozuZaReBonus::create,
     ZizevaziBonus::create,
     ZererevBonus::create,
-    nullptr,
+    DizurUvadBonus::create,
     RadoReduBonus::create,
     ZureRezozBonus::create,
     VarezeBonus::create,
@@ -55,7 +57,7 @@ constexpr std::array<BonusGameCreate, kMachineCount> kCreates = {{
     nullptr,
     nullptr,
     nullptr,
-    nullptr,
+    JucieBonusGame::create,
     nullptr,
     nullptr,
 }};

@@ -26,13 +26,6 @@ constexpr float kPopupScale = 0.65f;
 constexpr float kPopupFirstMove = 0.2f;
 constexpr float kPopupSecondMove = 0.1f;
 
-Draw arc4randomStream() {
-    return [] { return gx::platform().arc4random(); };
-}
-Draw lrand48Stream() {
-    return [] { return static_cast<uint32_t>(gx::platform().lrand48()); };
-}
-
 }  // namespace
 
 PickBonusLayer::PickBonusLayer(int machine) : rules(*bonusGameDef(machine), arc4randomStream(), lrand48Stream()) {}
@@ -52,30 +45,29 @@ void PickBonusLayer::initBonusGame() {
     buildScene();
 }
 
-// The background is the game's; the panel with the bet label is every game's.
+// The background is the game's; the panel with the bet label is every game's that shows its bet.
 void PickBonusLayer::buildScene() {
     const ScreenMetrics window = screenMetrics();
     w = window.w;
     h = window.h;
     s = window.s;
     if (rules.def().seedAtBuild) gx::platform().srand48(static_cast<long>(gx::platform().time()));
+    if (rules.def().betPanel) buildPanel();
+    buildObjects();
+    touchOn = false;
+}
+
+void PickBonusLayer::buildPanel() {
     gx::Sprite* panel = addSprite(this, "scatter_panel.png", kPanelZ, gx::Vec2{w / 2, h});
     panel->setAnchorPoint(gx::Vec2{0.5f, 1.0f});
     stavkaLabel = gx::LabelBMFont::create("", "FranklinGitikDemi40pt.fnt");
     const gx::Size panelSize = panel->getContentSize();
     stavkaLabel->setPosition(gx::Vec2{panelSize.width * 0.5f, panelSize.height * 0.6f});
     panel->addChild(stavkaLabel.get(), 1);
-    buildObjects();
-    touchOn = false;
 }
 
 void PickBonusLayer::openBonusGame(int bonusSymbols) {
-    BonusPrizeLists lists;
-    if (const ParseManagerPlus* parsed = SM::shared()->returnPrPlus()) {
-        lists.lists = parsed->machine.bonusGamePayTable;
-        lists.length = parsed->machine.bonusListLength;
-    }
-    log(rules.open(bonusSymbols, lists));
+    log(rules.open(bonusSymbols, machinePrizeLists()));
     refreshLabel();
     removeChildrenByTag(this, kDecorationTag);
     removeChildrenByTag(this, kPopupTag);
@@ -262,6 +254,14 @@ void PickBonusLayer::endGame() {
 
 // ---- Helpers ----
 
+Draw PickBonusLayer::arc4randomStream() {
+    return [] { return gx::platform().arc4random(); };
+}
+
+Draw PickBonusLayer::lrand48Stream() {
+    return [] { return static_cast<uint32_t>(gx::platform().lrand48()); };
+}
+
 void PickBonusLayer::after(float seconds, std::function<void()> step) { after(this, seconds, std::move(step)); }
 
 void PickBonusLayer::after(gx::Node* node, float seconds, std::function<void()> step) {
@@ -326,7 +326,7 @@ void PickBonusLayer::refreshLabel() {
     if (stavkaLabel) stavkaLabel->setString(stavkaLabelText(totalBet(), rules.windowPoints()));
 }
 
-void PickBonusLayer::showViborValue(int value, gx::Node* object, gx::Vec2 offset, float rise) {
+void PickBonusLayer::showViborValue(int64_t value, gx::Node* object, gx::Vec2 offset, float rise) {
     gx::Node* parent = object ? object->getParent() : nullptr;
     if (!parent) return;
     gx::Node* popup = nullptr;
@@ -373,6 +373,15 @@ void PickBonusLayer::playSound(const std::string& name) {
 void PickBonusLayer::playResultSound(bool won, bool super) const {
     const BonusGameDef& def = rules.def();
     playSound(super ? (won ? def.superWinSound : def.superFailSound) : (won ? def.winSound : def.failSound));
+}
+
+BonusPrizeLists PickBonusLayer::machinePrizeLists() {
+    BonusPrizeLists lists;
+    if (const ParseManagerPlus* parsed = SM::shared()->returnPrPlus()) {
+        lists.lists = parsed->machine.bonusGamePayTable;
+        lists.length = parsed->machine.bonusListLength;
+    }
+    return lists;
 }
 
 int64_t PickBonusLayer::totalBet() {

@@ -103,6 +103,9 @@ protected:
     Timing timing;
 
     // ---- Helpers for the games ----
+    // The platform's two streams: arc4random, and lrand48 as 32-bit draws.
+    static Draw arc4randomStream();
+    static Draw lrand48Stream();
     // `step` after `seconds`, as a delay and a call on the layer.
     void after(float seconds, std::function<void()> step);
     void after(gx::Node* node, float seconds, std::function<void()> step);
@@ -127,7 +130,7 @@ protected:
     void refreshLabel();
     // The pick pop-up: the value over `object` at `offset`, rising by `rise`; -1 and -2 show the try-again
     // and the higher-wins pictures.
-    void showViborValue(int value, gx::Node* object, gx::Vec2 offset, float rise);
+    void showViborValue(int64_t value, gx::Node* object, gx::Vec2 offset, float rise);
     static int removeChildrenByTag(gx::Node* node, int tag);
     // The point lies strictly inside the box.
     static bool strictlyInside(const gx::Rect& box, gx::Vec2 p);
@@ -136,6 +139,8 @@ protected:
     void playResultSound(bool won, bool super) const;
     // The total bet the points are multiplied with.
     static int64_t totalBet();
+    // The open machine's prize lists for 3, 4 and 5 bonus symbols.
+    static BonusPrizeLists machinePrizeLists();
     static void log(const Notes& notes);
 
     BonusPick rules;
@@ -146,5 +151,6 @@ protected:
 
 private:
     void buildScene();
+    void buildPanel();
     bool built_ = false;
 };

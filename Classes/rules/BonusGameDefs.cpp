@@ -102,6 +102,7 @@ constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
     }();
     rows[7] = [] {
         BonusGameDef r = row(8);
+        r.regularCount = 0;
         r.layout = ListLayout::Own;
         r.shuffleSwaps = 0;
         r.superDraw = SuperDraw::None;
@@ -110,6 +111,7 @@ constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
         r.superClaims = false;
         r.completed = CompletedRule::Never;
         r.popup = PopupKind::None;
+        r.betPanel = false;
         return r;
     }();
     rows[8] = [] {
@@ -250,6 +252,7 @@ constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
                            "nile_bonus_win.wav", "nile_bonus_lose.wav"});
     rows[27] = [] {
         BonusGameDef r = row(28);
+        r.regularCount = 0;
         r.layout = ListLayout::Own;
         r.shuffleSwaps = 0;
         r.seedAtBuild = false;
@@ -260,6 +263,9 @@ constexpr std::array<BonusGameDef, kBonusMachines> makeDefs() {
         r.afterSave = AfterSave::EndGame;
         r.completed = CompletedRule::Never;
         r.popup = PopupKind::None;
+        r.winSound = "Zududo_you_win.wav";
+        r.failSound = "Zududo_bonus_monkey_lose.wav";
+        r.music = "Zududo_bonus_fon.mp3";
         return r;
     }();
     rows[28] = eightEntry(29, false, 0, 1.5f, AfterSave::EndStade, CompletedRule::StadeIs4,

@@ -33,7 +33,7 @@ enum class PopupKind { Always, WinOnly, RowWinOnly, Own, None, Bright };
 // structure that BonusPick plays. The game's class and when it builds its scene are the machine catalogue's.
 struct BonusGameDef {
     int machine = 0;
-    // Objects of the regular phase (the shuffle runs over as many prizes).
+    // Objects of the regular phase (the shuffle runs over as many prizes); 0: the game plays without picks.
     int regularCount = 4;
     // The games whose stages are rows of their own objects: the objects of a row, each pickable while its
     // row is the stage's; 0 for the games whose objects stay from stage to stage.
@@ -62,6 +62,8 @@ struct BonusGameDef {
     SavePoint savePoint = SavePoint::AtPick;
     CompletedRule completed = CompletedRule::StadeAbove3;
     DecorationStream decorations = DecorationStream::Lrand48;
+    // The scatter panel with the bet label shows over the game.
+    bool betPanel = true;
     PopupKind popup = PopupKind::Always;
     // The sounds of a won and a lost pick and of a won and a lost super pick; empty: the game's own or none.
     const char* winSound = "Bonus_win.wav";
@@ -80,6 +82,9 @@ const std::array<BonusGameDef, kBonusMachines>& bonusGameDefs();
 
 // The row of machine `number` (1 to 30), or null for any other number.
 const BonusGameDef* bonusGameDef(int number);
+
+// A game of no objects to pick, which plays by itself once started.
+inline bool playsWithoutPicks(const BonusGameDef& def) { return def.regularCount == 0; }
 
 // The flag of the result window for a bonus that ended at stage `stade`.
 bool bonusCompleted(CompletedRule rule, int stade);

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "BonusTest.h"
+#include "bonus/DizurUvadBonus.h"
+#include "bonus/RunningLightLayer.h"
 #include "engine/Inspector.h"
 #include "lobby/OknoManager.h"
 #include "machine/BtnLineManager.h"
@@ -78,6 +80,65 @@ TEST_F(BonusFlow, EachGameRunsFromItsBonusSymbolsToItsResultAndBack) {
         EXPECT_EQ(podshet->win, spinWin + firstPrize * bet) << "the bonus win joins the spin's";
         EXPECT_TRUE(machineScene->lineMarkers->enabled);
         EXPECT_EQ(gold->get_gold(), before + firstPrize * bet) << "paid once";
+        layer = nullptr;
+    }
+}
+
+// The two running-light games play by themselves from the Start of their start window: machine 8's first
+// turn stops on a fruit of its middle column and its second on an exit; machine 28 on its first-run lists
+// has no lucky chance, so its one turn ends on an exit and it pays nothing.
+TEST_F(BonusFlow, TheRunningLightGamesPlayByThemselvesToTheirResultAndBack) {
+    for (int number : {8, 28}) {
+        SCOPED_TRACE("machine " + std::to_string(number));
+        placeDownloadedFiles(number);
+        open(number);
+        auto* bonus = dynamic_cast<RunningLightLayer*>(machineScene->bonusLayer);
+        ASSERT_NE(bonus, nullptr);
+        layer = bonus;
+        generator->presetNextSpin(machine_test::kThreeBonusSymbols);
+        machineScene->StartGameInput();
+        ASSERT_TRUE(stepUntilWindow("BonusGameStart"));
+        const int64_t before = gold->get_gold();
+        const int64_t bet = gold->get_stavka();
+        int64_t points = 0;
+        press("ok");
+        const int started = frame;
+        if (number == 8) {
+            const int steps = luckyStepsPaying(*dynamic_cast<DizurUvadBonus*>(bonus), 1);
+            ASSERT_GE(steps, 0);
+            points = kPrizeLadder[static_cast<size_t>(bonus->fruitAt(steps % 22))];
+            bonusDraws.lrand = {0, steps - 66, 99, 0};
+        }
+        // Taps on the game change nothing: it takes no pick.
+        for (int i = 0; i < 3; ++i) {
+            tapAt(gx::Vec2{512.0f, 384.0f});
+            step(framesIn(1.0f));
+        }
+        EXPECT_TRUE(bonus->openObjects().empty());
+        ASSERT_TRUE(stepUntil([&] { return bonus->state().saved; }, 60.0f));
+        EXPECT_EQ(bonus->light().turns, number == 8 ? 2 : 1);
+        EXPECT_EQ(gold->get_gold(), before + points * bet);
+        EXPECT_EQ(fileBalance(), before + points * bet) << "the credit is in the file at the save";
+        const int saved = frame;
+        ASSERT_TRUE(stepUntilWindow("BonusWin"));
+        EXPECT_NEAR(frame - saved, framesIn(1.5f), 2);
+        EXPECT_FALSE(bonus->isVisible());
+        if (number == 28) {
+            EXPECT_EQ(heard("playBackgroundMusic", "Zududo_bonus_fon.mp3", started).size(), 1u);
+            EXPECT_EQ(heard("playEffect", "Zududo_bonus_monkey_lose.wav", started).size(), 1u);
+        } else {
+            EXPECT_EQ(heard("playEffect", "Bonus_win.wav", started).size(), 1u);
+            EXPECT_EQ(heard("playEffect", "Bonus_fail.wav", started).size(), 1u);
+            EXPECT_GE(heard("playEffect", "varov_uriv_Bonus_ding.wav", started).size(), 2u * 66u);
+        }
+        const int64_t spinWin = podshet->win;
+        press("ok");
+        ASSERT_TRUE(runUntilIdle());
+        EXPECT_EQ(podshet->win, spinWin + points * bet) << "the bonus win joins the spin's";
+        EXPECT_TRUE(machineScene->lineMarkers->enabled);
+        step(framesIn(5.0f));
+        EXPECT_NE(windowName(), "BonusWin") << "one result window";
+        EXPECT_EQ(gold->get_gold(), before + points * bet) << "paid once";
         layer = nullptr;
     }
 }

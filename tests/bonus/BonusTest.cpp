@@ -1,7 +1,5 @@
 #include "BonusTest.h"
 
-#include <filesystem>
-
 #include "bonus/BonusGames.h"
 #include "engine/Director.h"
 #include "engine/Inspector.h"
@@ -9,9 +7,9 @@
 #include "machine/KorobkaLoad.h"
 #include "rules/BonusGameDefs.h"
 #include "rules/MachineCatalogue.h"
-#include "rules/MachineNames.h"
 #include "shell/GoldManager.h"
 #include "shell/SM.h"
+#include "support/DownloadedFiles.h"
 
 namespace bonus_test {
 
@@ -38,14 +36,7 @@ void BonusTest::TearDown() {
     ReelsTest::TearDown();
 }
 
-void BonusTest::placeDownloadedFiles(int number) {
-    const std::filesystem::path folder = std::string(SLOTS_ASSETS_DIR) + "downloads/" + machineNameByNumber(number);
-    if (!std::filesystem::is_directory(folder)) return;
-    for (const auto& file : std::filesystem::directory_iterator(folder)) {
-        std::filesystem::copy_file(file.path(), writableDir() + file.path().filename().string(),
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
-}
+void BonusTest::placeDownloadedFiles(int number) { test_support::installDownloadedFiles(number, writableDir()); }
 
 PickBonusLayer* BonusTest::startBonus(int number, int symbols, std::initializer_list<uint32_t> after) {
     open(number);
@@ -125,6 +116,19 @@ std::vector<std::string> BonusTest::effectsFrom(int from) const {
         if (sound.frame >= from && sound.line.rfind("playEffect ", 0) == 0) lines.push_back(sound.line);
     }
     return lines;
+}
+
+int luckyStepsPaying(const DizurUvadBonus& game, int column) {
+    const LightRing& ring = game.light().ring();
+    for (int steps = ring.lapBase; steps < ring.lapBase + ring.luckyRange; ++steps) {
+        const ReelFruits rows = windowRows(scrollTicksFor(steps));
+        ReelFruits shown{};
+        for (size_t c = 0; c < shown.size(); ++c) shown[c] = game.columns()[c][static_cast<size_t>(rows[c])];
+        if (shown[0] == shown[1] || shown[0] == shown[2] || shown[1] == shown[2]) continue;
+        const int fruit = game.fruitAt(steps % ring.cells);
+        if (fruit >= 0 && judgeLightStop(fruit, shown).reel == column) return steps;
+    }
+    return -1;
 }
 
 }  // namespace bonus_test

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bonus/BonusHost.h"
+#include "bonus/DizurUvadBonus.h"
 #include "bonus/PickBonusLayer.h"
 #include "support/ReelsTest.h"
 
@@ -87,6 +88,10 @@ protected:
     gx::RefPtr<PickBonusLayer> layer;
     int pickFrame = 0;
 };
+
+// The steps of a lucky turn of machine 8's game that stops on a fruit which column `column` shows and the
+// others do not, as the columns stand (so they need no reshuffle); -1 when there is none.
+int luckyStepsPaying(const DizurUvadBonus& game, int column);
 
 // Frames in `seconds` at 60 a second.
 constexpr int framesIn(float seconds) { return static_cast<int>(seconds * 60.0f + 0.5f); }

@@ -185,10 +185,10 @@ TEST_F(EndOfSpinFlow, ALevelUpEndsAutoSpinAndWaitsForItsWindow) {
     expectIdleAndPlayable();
 }
 
-// No machine has its bonus game yet: after the bonus symbols' 3 s highlight the bonus step ends auto spin,
+// Machine 30 has no bonus game yet: after the bonus symbols' 3 s highlight the bonus step ends auto spin,
 // 2 s later the bonus-start window opens, and at its Start the bonus is skipped and play goes on.
 TEST_F(EndOfSpinFlow, ABonusWithoutABonusGameIsSkippedAndPlayGoesOn) {
-    open(8);
+    open(30);
     slots->autoSpin = true;
     spinWith(kThreeBonusSymbols);
     EXPECT_TRUE(game->bonusWon);
@@ -201,7 +201,7 @@ TEST_F(EndOfSpinFlow, ABonusWithoutABonusGameIsSkippedAndPlayGoesOn) {
     EXPECT_NEAR(frame - showEnd, 2 * kSecond, 1);
     EXPECT_TRUE(machineScene->bonusRunning);
     SM::shared()->returnOkno()->closeBonusGameStart();
-    EXPECT_EQ(logsContaining("machine 8 (\"varov_uriv\") has no bonus game; the bonus of 3 symbols is skipped"), 1);
+    EXPECT_EQ(logsContaining("machine 30 (\"vazorarav\") has no bonus game; the bonus of 3 symbols is skipped"), 1);
     EXPECT_FALSE(game->bonusWon);
     EXPECT_FALSE(machineScene->bonusRunning);
     expectIdleAndPlayable();

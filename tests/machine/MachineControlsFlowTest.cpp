@@ -209,11 +209,11 @@ TEST_F(MachineControlsFlow, TheLobbyButtonLeavesAtRestAlongTheWayBackToTheLobby)
 }
 
 TEST_F(MachineControlsFlow, AMachineWithoutABonusGameSkipsTheBonusStep) {
-    open(8);
+    open(30);
     spin(kThreeBonusSymbols);
     ASSERT_TRUE(game->bonusWon);
     ASSERT_TRUE(runUntilIdleAnsweringWindows()) << "through the bonus-start window's Start";
-    EXPECT_EQ(logsContaining("KorobkaLoad: machine 8 (\"varov_uriv\") has no bonus game; the bonus of 3 symbols is "
+    EXPECT_EQ(logsContaining("KorobkaLoad: machine 30 (\"vazorarav\") has no bonus game; the bonus of 3 symbols is "
                              "skipped"),
               1);
     EXPECT_FALSE(game->bonusWon);

@@ -353,15 +353,15 @@ TEST_F(PlayWindowsFlow, ANoticeOverAMachineWindowLeavesOnlyItsOwnButtonLive) {
 
 // Three bonus symbols: 2 s after their highlight the bonus-start window, with the machine's bonus title,
 // symbol and description; the machine's input stays off under it, even when a notice over it closes. Machine
-// 8 has no bonus game yet, so its Start ends the bonus and play goes on.
+// 30 has no bonus game yet, so its Start ends the bonus and play goes on.
 TEST_F(PlayWindowsFlow, TheBonusStartWindowKeepsTheMachineOffUntilItsStart) {
-    open(8);
+    open(30);
     spinShowing(kThreeBonusSymbols);
     ASSERT_TRUE(stepUntilWindow("BonusGameStart"));
     EXPECT_TRUE(machineScene->bonusRunning);
     EXPECT_FALSE(machineInputOn());
-    const std::string description = packageText(8, "bonus_game_opisanie");
-    EXPECT_TRUE(shows("\"" + packageText(8, "name_bonus_game") + "\""));
+    const std::string description = packageText(30, "bonus_game_opisanie");
+    EXPECT_TRUE(shows("\"" + packageText(30, "name_bonus_game") + "\""));
     EXPECT_TRUE(shows(description));
     EXPECT_EQ(countLog("DEBUG OKNO " + description), 1);
     EXPECT_FALSE(heard("playEffect", "okno_bonus_game.wav").empty());
@@ -376,7 +376,7 @@ TEST_F(PlayWindowsFlow, TheBonusStartWindowKeepsTheMachineOffUntilItsStart) {
     EXPECT_FALSE(machineInputOn()) << "the bonus keeps the machine's input off";
 
     press("ok", start);
-    EXPECT_EQ(logsContaining("machine 8 (\"varov_uriv\") has no bonus game; the bonus of 3 symbols is skipped"), 1);
+    EXPECT_EQ(logsContaining("machine 30 (\"vazorarav\") has no bonus game; the bonus of 3 symbols is skipped"), 1);
     EXPECT_FALSE(machineScene->bonusRunning);
     EXPECT_TRUE(machineInputOn());
     ASSERT_TRUE(runUntilIdle());

@@ -1,15 +1,14 @@
 #include "support/PackageGameTest.h"
 
 #include <cmath>
-#include <filesystem>
 
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "rules/MachineNames.h"
 #include "shell/AudioManager.h"
 #include "shell/Loader.h"
 #include "shell/SM.h"
+#include "support/DownloadedFiles.h"
 
 namespace machine_test {
 
@@ -35,13 +34,7 @@ void PackageGameTest::TearDown() {
 
 void PackageGameTest::openMachineFiles(int number) {
     const gx::Value& entry = loader->getSettingsDictionary().at(std::to_string(number));
-    if (entry.at("FilesInDevice").asString() != "1") {
-        const std::string folder = std::string(SLOTS_ASSETS_DIR) + "downloads/" + machineNameByNumber(number);
-        for (const auto& file : std::filesystem::directory_iterator(folder)) {
-            std::filesystem::copy_file(file.path(), writableDir() + file.path().filename().string(),
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-    }
+    if (entry.at("FilesInDevice").asString() != "1") test_support::installDownloadedFiles(number, writableDir());
     SM::shared()->korobkaNumber = number;
     loader->LoadAtlas(number);
     loader->BOXAnim(number, true);

@@ -214,10 +214,14 @@ final class Player {
             answerWindows();
             playBonus();
             requireLowestStake(i, count);
+            long bonusesBefore = SlotsRenderer.nativePlayerTotals()[SlotsRenderer.TOTAL_BONUS_TRIGGERS];
             tap(shownNode(Verbs.SPIN_BUTTON));
             settle();
             answerWindows();
             playBonus();
+            if (SlotsRenderer.nativePlayerTotals()[SlotsRenderer.TOTAL_BONUS_TRIGGERS] != bonusesBefore) {
+                reportBonusThatPlayedItself();
+            }
         }
     }
 
@@ -299,6 +303,11 @@ final class Player {
 
     /** The pick and its prize. */
     private void pickOnOffer(int k) throws Refusal {
+        long[] open = SlotsRenderer.nativeBonus();
+        if (open != null && open[SlotsRenderer.BONUS_PLAYS_ITSELF] != 0) {
+            throw new Refusal("the bonus game of machine " + open[SlotsRenderer.BONUS_MACHINE]
+                    + " plays by itself and takes no pick; spins waits for it to end");
+        }
         waitUntilIdle();
         long[] bonus = SlotsRenderer.nativeBonus();
         if (bonus == null || bonus[SlotsRenderer.BONUS_ON_OFFER] == 0) {
@@ -334,16 +343,36 @@ final class Player {
                 pickOnOffer(1);
                 bonus = SlotsRenderer.nativeBonus();
             } while (bonus[SlotsRenderer.BONUS_ON_OFFER] > 0);
-            long points = bonus[SlotsRenderer.BONUS_POINTS];
-            long bet = SlotsRenderer.nativePlayerTotals()[SlotsRenderer.TOTAL_BET];
-            transcript.print(String.format(Locale.ROOT, "bonus: machine %d: %d points, credit %d x %d = %d",
-                    bonus[SlotsRenderer.BONUS_MACHINE], points, points, bet, points * bet));
+            printCredit(bonus);
             answerWindows();
             bonus = SlotsRenderer.nativeBonus();
         }
     }
 
+    /** A bonus game that played by itself while its windows were answered: its turns, points and credit. */
+    private void reportBonusThatPlayedItself() {
+        long[] bonus = SlotsRenderer.nativeBonus();
+        if (bonus == null || bonus[SlotsRenderer.BONUS_PLAYS_ITSELF] == 0) {
+            return;
+        }
+        transcript.print(String.format(Locale.ROOT, "bonus: machine %d played by itself: %d turns",
+                bonus[SlotsRenderer.BONUS_MACHINE], bonus[SlotsRenderer.BONUS_TURNS]));
+        printCredit(bonus);
+    }
+
+    private void printCredit(long[] bonus) {
+        long points = bonus[SlotsRenderer.BONUS_POINTS];
+        long bet = SlotsRenderer.nativePlayerTotals()[SlotsRenderer.TOTAL_BET];
+        transcript.print(String.format(Locale.ROOT, "bonus: machine %d: %d points, credit %d x %d = %d",
+                bonus[SlotsRenderer.BONUS_MACHINE], points, points, bet, points * bet));
+    }
+
     static String bonusLine(long[] bonus) {
+        if (bonus[SlotsRenderer.BONUS_PLAYS_ITSELF] != 0) {
+            return String.format(Locale.ROOT, "bonus: machine %d, plays by itself, turn %d, tries left %d, points %d",
+                    bonus[SlotsRenderer.BONUS_MACHINE], bonus[SlotsRenderer.BONUS_TURNS],
+                    bonus[SlotsRenderer.BONUS_TRIES_LEFT], bonus[SlotsRenderer.BONUS_POINTS]);
+        }
         return String.format(Locale.ROOT, "bonus: machine %d, stage %d%s, picks left %d, points %d",
                 bonus[SlotsRenderer.BONUS_MACHINE], bonus[SlotsRenderer.BONUS_STAGE],
                 bonus[SlotsRenderer.BONUS_SUPER] != 0 ? " (super game)" : "", bonus[SlotsRenderer.BONUS_PICKS_LEFT],
@@ -568,7 +597,7 @@ final class Player {
 
     private void waitUntilIdle() throws Refusal {
         long limit = SimulatedClock.frameAt(IDLE_LIMIT_SECONDS);
-        long spins = spinsPlayed();
+        long progress = progressMade();
         long lastProgress = clock.frames();
         while (!waitsForPlayer()) {
             if (clock.frames() - lastProgress >= limit) {
@@ -576,12 +605,19 @@ final class Player {
                         IDLE_LIMIT_SECONDS));
             }
             frames.step();
-            long now = spinsPlayed();
-            if (now != spins) {
-                spins = now;
+            long now = progressMade();
+            if (now != progress) {
+                progress = now;
                 lastProgress = clock.frames();
             }
         }
+    }
+
+    /** Spins played and the turns of a bonus game that plays by itself: the game moves on while either grows. */
+    private static long progressMade() {
+        long[] bonus = SlotsRenderer.nativeBonus();
+        long turns = bonus != null && bonus[SlotsRenderer.BONUS_PLAYS_ITSELF] != 0 ? bonus[SlotsRenderer.BONUS_TURNS] : 0;
+        return spinsPlayed() + turns;
     }
 
     /** Lets the seconds of simulated time pass. */

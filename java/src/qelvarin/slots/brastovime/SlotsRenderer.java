@@ -138,6 +138,10 @@ public final class SlotsRenderer {
     public static final int BONUS_LAST_WON = 5;
     /** The objects the bonus game takes a pick on now; 0 while it waits for nothing. */
     public static final int BONUS_ON_OFFER = 6;
+    /** 1 for a bonus game that plays by itself, without picks; then its turns so far and its tries left. */
+    public static final int BONUS_PLAYS_ITSELF = 7;
+    public static final int BONUS_TURNS = 8;
+    public static final int BONUS_TRIES_LEFT = 9;
 
     /** Where a tap picks the K-th object (from 1) the bonus game offers, {x, y} in view coordinates; or null. */
     public static native float[] nativeBonusPickCentre(int k);

@@ -40,7 +40,8 @@ final class Verbs {
                     }),
             press("spin", SPIN_BUTTON, "taps the spin button once"),
             new Verb("spins", "K", Screen.ANY, "K spins, each window met on the way answered as a player would and a"
-                    + " bonus game played by picking the first object still open each time",
+                    + " bonus game played by picking the first object still open each time, or waited for when it"
+                    + " plays by itself",
                     words -> {
                         int count = wholeNumber("spins", one("spins", words), MAX_SPINS);
                         return player -> player.spins(count);
@@ -51,7 +52,8 @@ final class Verbs {
                         double seconds = SimulatedClock.readSeconds("hurry", one("hurry", words));
                         return player -> player.hurry(seconds);
                     }),
-            new Verb("pick", "K", Screen.ANY, "picks the K-th object of the bonus game on screen, in the game's order",
+            new Verb("pick", "K", Screen.ANY, "picks the K-th object of the bonus game on screen, in the game's order"
+                    + " (refused for a game that plays by itself)",
                     words -> {
                         int k = wholeNumber("pick", one("pick", words), Integer.MAX_VALUE);
                         return player -> player.pick(k);
