@@ -8,10 +8,10 @@
 //
 // Given --rtp N [--picks first|random], the program plays N paid spins of every machine by the rules alone
 // instead (scripted start off, schedule from position 0, all lines, line bet 1, every free-spin series and
-// pick game played, the player taking the first open object or any open one alike), one worker process per
-// core, and prints each machine's return of the paid spins, the series, the bonus games and in total with
-// 95% intervals, the series' mean length and re-trigger rate, how often a bonus game comes up, and its mean
-// points, completed rate and mean picks.
+// bonus game played, the player of a pick game taking the first open object or any open one alike), one
+// worker process per core, and prints each machine's return of the paid spins, the series, the bonus games
+// and in total with 95% intervals, the series' mean length and re-trigger rate, how often a bonus game comes
+// up, and its mean points, completed rate and mean picks.
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -224,12 +224,10 @@ constexpr const char* kRowFormat =
     "%-8s %-18s %-18s %-18s %-18s %-16s %-16s %-16s %-18s %-16s %-16s\n";
 
 void printRow(int number, const MachineReturn& r) {
-    const bool bonusPlayed = playsPickBonus(number);
-    auto bonusFigure = [bonusPlayed](const std::string& text) { return bonusPlayed ? text : "not played"; };
     std::printf(kRowFormat, std::to_string(number).c_str(), percent(r.paid).c_str(), percent(r.series).c_str(),
-                bonusFigure(percent(r.bonus)).c_str(), percent(r.total).c_str(), mean(r.seriesLength).c_str(),
-                percent(r.retrigger).c_str(), percent(r.bonusGames).c_str(), bonusFigure(mean(r.bonusPoints)).c_str(),
-                bonusFigure(percent(r.bonusCompleted)).c_str(), bonusFigure(mean(r.bonusPicks)).c_str());
+                percent(r.bonus).c_str(), percent(r.total).c_str(), mean(r.seriesLength).c_str(),
+                percent(r.retrigger).c_str(), percent(r.bonusGames).c_str(), mean(r.bonusPoints).c_str(),
+                percent(r.bonusCompleted).c_str(), mean(r.bonusPicks).c_str());
     std::fflush(stdout);
 }
 
@@ -261,8 +259,8 @@ int printReturns(uint64_t spins) {
     std::printf("Return of %llu paid spins per machine, played by the rules alone: 25 lines, line bet 1, scripted "
                 "start off, schedule from 0.\n",
                 static_cast<unsigned long long>(spins));
-    std::printf("Returns are shares of the stake; free-spin series and the pick games are played (picks: %s); "
-                "the running-light games are not. Intervals are 95%%.\n",
+    std::printf("Returns are shares of the stake; free-spin series and bonus games are played (picks: %s). "
+                "Intervals are 95%%.\n",
                 picks == PickPolicy::First ? "the first open object" : "any open object alike");
     std::printf("series length: free spins per series; retrigger: free spins that won more; bonus rate: paid "
                 "spins with a bonus game; points, completed and picks: per bonus game.\n\n");

@@ -71,9 +71,46 @@ BonusOutcome playBonusGame(BonusPick& bonus, int bonusSymbols, const BonusPrizeL
     return BonusOutcome{bonus.points(), bonus.completed(), picks + superPicks};
 }
 
-bool playsPickBonus(int machine) {
-    const BonusGameDef* def = bonusGameDef(machine);
-    return def && def->layout != ListLayout::Own;
+LightGame::LightGame(const LightRing& ring, const Draw& arc4random) : light(ring) {
+    if (ring.machine != 8) return;
+    shuffleSymbols(ringIds.data(), kRingFruitCells, arc4random);
+    columns = columnsFromRing(ringIds);
+}
+
+namespace {
+
+int fruitAt(const LightGame& game, int cell) {
+    if (game.light.ring().machine != 8) {
+        return cell >= 0 && cell < static_cast<int>(kLampFruits.size()) ? kLampFruits[static_cast<size_t>(cell)] : -1;
+    }
+    const int index = ringIdIndex(cell);
+    return index < 0 ? -1 : game.ringIds[static_cast<size_t>(index)];
+}
+
+ReelFruits turnFruits(LightGame& game, int steps, const Draw& arc4random) {
+    if (game.light.ring().machine != 8) return drawDistinctFruits(arc4random);
+    return settleColumns(game.columns, scrollTicksFor(steps), arc4random);
+}
+
+}  // namespace
+
+BonusOutcome playLightBonus(LightGame& game, BonusPick& bonus, int bonusSymbols, const BonusPrizeLists& lists,
+                            const Draw& lrand48, const Draw& arc4random) {
+    RunningLight& light = game.light;
+    light.open(bonusSymbols, lists);
+    bonus.open(bonusSymbols, lists);
+    while (!light.over()) {
+        const int steps = drawLightSteps(light.ring(), light.lightChance, lrand48);
+        const ReelFruits results = turnFruits(game, steps, arc4random);
+        light.startTurn(steps);
+        while (light.step()) {
+        }
+        const LightVerdict verdict = light.judge(fruitAt(game, light.lightPos), results);
+        if (verdict.kind == LightVerdict::Kind::Win) bonus.credit(verdict.points);
+    }
+    Notes notes;
+    bonus.claimSave(notes);
+    return BonusOutcome{bonus.points(), bonus.completed(), 0};
 }
 
 MachineReturn playMachineReturn(int machine, uint64_t spins, const RunDraws& draws, PickPolicy policy) {
@@ -81,13 +118,16 @@ MachineReturn playMachineReturn(int machine, uint64_t spins, const RunDraws& dra
     SpinEngine engine;
     engine.open(machine, config, factoryGameConfig().schedule);
     const BonusPrizeLists lists{config.bonusGamePayTable, config.bonusListLength};
-    std::optional<BonusPick> bonus;
-    if (playsPickBonus(machine)) bonus.emplace(*bonusGameDef(machine), draws.arc4random, draws.lrand48);
+    BonusPick bonus(*bonusGameDef(machine), draws.arc4random, draws.lrand48);
+    std::optional<LightGame> lightGame;
+    if (const LightRing* ring = lightRing(machine)) lightGame.emplace(*ring, draws.arc4random);
     MachineReturn result;
     double bonusCoins = 0.0;
     const SpinEngine::AfterSpin playBonus = [&](const SpinEngine::Spin& spin) {
-        if (!spin.bonusWon || !bonus) return;
-        const BonusOutcome outcome = playBonusGame(*bonus, spin.bonusCount, lists, policy, draws.picks);
+        if (!spin.bonusWon) return;
+        const BonusOutcome outcome =
+            lightGame ? playLightBonus(*lightGame, bonus, spin.bonusCount, lists, draws.lrand48, draws.arc4random)
+                      : playBonusGame(bonus, spin.bonusCount, lists, policy, draws.picks);
         bonusCoins += static_cast<double>(outcome.points) * static_cast<double>(engine.totalBet());
         result.bonusPoints.add(static_cast<double>(outcome.points));
         result.bonusCompleted.add(outcome.completed ? 1.0 : 0.0);

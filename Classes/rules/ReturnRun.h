@@ -5,6 +5,7 @@
 #include "rules/BonusPick.h"
 #include "rules/Draw.h"
 #include "rules/Estimate.h"
+#include "rules/RunningLight.h"
 
 // What a machine returns to a player, measured over paid spins of its factory configuration played by the
 // rules alone: every line, line bet 1, scripted start off, schedule from position 0, each free-spin series
@@ -19,7 +20,7 @@ struct MachineReturn {
     Estimate retrigger;
     // Per paid spin, whether a bonus game came up on it or on its series.
     Estimate bonusGames;
-    // Per bonus game played: its points, whether it completed, its picks.
+    // Per bonus game played: its points, whether it completed, its picks (none in the running-light games).
     Estimate bonusPoints;
     Estimate bonusCompleted;
     Estimate bonusPicks;
@@ -47,8 +48,20 @@ struct BonusOutcome {
 BonusOutcome playBonusGame(BonusPick& bonus, int bonusSymbols, const BonusPrizeLists& lists, PickPolicy policy,
                            const Draw& pickDraw);
 
-// Machine `machine`'s bonus game is a pick game the core plays (the running-light games are not).
-bool playsPickBonus(int machine);
+// A running-light game as its layer keeps it from one bonus to the next: machine 8's ring of fruit ids,
+// shuffled once when the layer is built, and its three fruit columns.
+struct LightGame {
+    LightGame(const LightRing& ring, const Draw& arc4random);
+
+    RunningLight light;
+    RingIds ringIds = kRingFruitIds;
+    FruitColumns columns{};
+};
+
+// One running-light bonus of `bonusSymbols`: turn after turn, the light's steps from lrand48 and the reels'
+// fruits from arc4random, until the last try is gone; the points go to the pick core, which saves them.
+BonusOutcome playLightBonus(LightGame& game, BonusPick& bonus, int bonusSymbols, const BonusPrizeLists& lists,
+                            const Draw& lrand48, const Draw& arc4random);
 
 // Plays `spins` paid spins of machine `machine`.
 MachineReturn playMachineReturn(int machine, uint64_t spins, const RunDraws& draws, PickPolicy policy);
