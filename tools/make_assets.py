@@ -636,6 +636,8 @@ SIZES = {
     "GIFT_Yellow_razdel.png": (600, 6), "settings_RateBT_Normal.png": (180, 70),
     "settings_RateBT_Active.png": (180, 70), "settings_Rewards.png": (300, 34), "settings_privacy.png": (260, 34),
     "settings_Terms.png": (260, 34),
+    # The gift panel's check boxes stand in its rows, 1.6 name heights apart.
+    "SendGift_box_n.png": (44, 44), "SendGift_box_a.png": (44, 44),
 }
 
 # (start of the name, size), the first that matches.

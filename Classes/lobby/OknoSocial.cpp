@@ -1,4 +1,3 @@
-#include "engine/Log.h"
 #include "lobby/MainMenuLayer.h"
 #include "lobby/OknoManager.h"
 #include "lobby/WindowPieces.h"
@@ -7,6 +6,7 @@
 #include "shell/LoaderLayer.h"
 #include "shell/NativeCallListener.h"
 #include "shell/ParseManager.h"
+#include "shell/SendGiftManager.h"
 #include "shell/SM.h"
 #include "shell/ScreenMetrics.h"
 
@@ -14,14 +14,13 @@
 
 namespace {
 
+constexpr int kFriendPanelZ = 470;
+
 NativeCallListener* java() { return NativeCallListener::getListener(); }
 
 void raiseLobbyAdTrigger(int type) {
     if (MainMenuLayer* lobby = SM::shared()->returnMenu()) lobby->openTypeReklama(type);
 }
-
-// A step that lands in a part of the game built on its own: until it exists its step logs and is skipped.
-void showFriendListPanel() { gx::log("OknoManager: the friend list panel is not built yet; the list stays empty"); }
 
 }  // namespace
 
@@ -99,10 +98,12 @@ void OknoManager::createGift(bool removeThis, bool openPrinGift) {
     if (OknoManager* window = OknoManager::create()) window->createPrinGift();
 }
 
-void OknoManager::createSendGiftSpisok(int /*listKind*/) {
+void OknoManager::createSendGiftSpisok(int listKind) {
     openKind(WindowKind::SendGiftSpisok);
     addText(this, "Select friends", fb(0.5f, 0.9f), 1.0f / 1.5f, 52);
-    showFriendListPanel();
+    SendGiftManager* panel = SendGiftManager::create();
+    addChild(panel, kFriendPanelZ);
+    panel->createPanel(listKind);
 }
 
 void OknoManager::createOtpGift(bool /*flag*/, const std::string& friendId) {

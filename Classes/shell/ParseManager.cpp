@@ -6,6 +6,7 @@
 #include "machine/KorobkaLoad.h"
 #include "machine/SlotsGame.h"
 #include "rules/BonusTimer.h"
+#include "rules/GiftList.h"
 #include "rules/SaveRecord.h"
 #include "shell/BoostCharms.h"
 #include "shell/GoldManager.h"
@@ -208,7 +209,11 @@ void ParseManager::shareFB(const std::string& text, const std::string& /*secondT
     resumeMachineAfterShare();
 }
 
-int ParseManager::getSendGiftFriend(const std::string& /*friendId*/) const { return kGiftRefused; }
+int ParseManager::getSendGiftFriend(const std::string& friendId) const {
+    return mayReceiveGift(sentGiftList, friendId) ? kGiftAllowed : kGiftRefused;
+}
+
+int ParseManager::getCoundSendGift() const { return sentGiftCount(sentGiftList); }
 
 void ParseManager::getDataParse() {
     recordRead_ = true;

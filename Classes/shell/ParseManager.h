@@ -99,8 +99,11 @@ public:
     // its play.
     void shareFB(const std::string& text, const std::string& secondText);
     // The daily gift check of a friend: kGiftAllowed when the friend may still get a gift today, else
-    // kGiftRefused. Nothing fills the list of today's gifts, and the check refuses every friend.
+    // kGiftRefused. Nothing fills the list of today's gifts, and until it is filled the check refuses every
+    // friend.
     int getSendGiftFriend(const std::string& friendId) const;
+    // The gifts sent today: the number of ids in the list of today's gifts.
+    int getCoundSendGift() const;
     static constexpr int kGiftRefused = 100;
     static constexpr int kGiftAllowed = 101;
 
@@ -110,6 +113,8 @@ public:
     bool socialRewardDue = false;
     // The player has rated the game ("USER_Rate").
     bool rated = false;
+    // The ids of today's gift receivers, "#" between them, "0" for none; empty until something fills it.
+    std::string sentGiftList;
 
 private:
     void setGoldAndLevel(const std::string& previousRecord, int level, const SaveEvent& event);

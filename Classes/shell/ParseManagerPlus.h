@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -8,6 +9,7 @@
 #include "engine/Node.h"
 #include "engine/Texture2D.h"
 #include "rules/GameConfig.h"
+#include "rules/GiftList.h"
 #include "rules/KorobkaConfig.h"
 
 // A promo's content: its picture (a texture of its own, which the promo window drops from the caches when it
@@ -101,6 +103,8 @@ public:
 
     GameConfig global;
     KorobkaConfig machine;
+    // The social friends, in two lists, that the gift panel lists; nothing fills them.
+    std::array<FriendList, 2> friendLists;
 
     // A store product-list request may be sent.
     bool mayRequestInApp = false;
