@@ -71,8 +71,13 @@ BonusOutcome playBonusGame(BonusPick& bonus, int bonusSymbols, const BonusPrizeL
     return BonusOutcome{bonus.points(), bonus.completed(), picks + superPicks};
 }
 
+// The build's draws: machine 8 shuffles its ring; machine 28 draws the look of each node of its three reels,
+// which decides nothing but moves the stream.
 LightGame::LightGame(const LightRing& ring, const Draw& arc4random) : light(ring) {
-    if (ring.machine != 8) return;
+    if (ring.machine != 8) {
+        for (int look = 0; look < kLightReels * kColumnRows; ++look) arc4random();
+        return;
+    }
     shuffleSymbols(ringIds.data(), kRingFruitCells, arc4random);
     columns = columnsFromRing(ringIds);
 }

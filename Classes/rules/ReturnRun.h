@@ -49,7 +49,8 @@ BonusOutcome playBonusGame(BonusPick& bonus, int bonusSymbols, const BonusPrizeL
                            const Draw& pickDraw);
 
 // A running-light game as its layer keeps it from one bonus to the next: machine 8's ring of fruit ids,
-// shuffled once when the layer is built, and its three fruit columns.
+// shuffled once when the layer is built, and its three fruit columns. The build's draws are taken as the
+// layer takes them.
 struct LightGame {
     LightGame(const LightRing& ring, const Draw& arc4random);
 
