@@ -25,6 +25,10 @@ expect_in_order("the session collects the time bonus on the wheel, opens machine
 if(NOT out MATCHES "play: lobby\n.*play: lobby-state\n[^\n]* lobby: page 1, ")
   fail("back in the lobby, the session reads it on the page machine 4 was opened from")
 endif()
+# On a first run the scripted start lays the bonus symbols within the first 20 spins.
+expect_in_order("the session plays machine 4's bonus game by its picks and credits it"
+  "play: spins 20\n" ", bonus won\n" "window: BonusGameStart: " "bonus: pick 1: " "bonus: machine 4: "
+  "window: BonusWin: " "play: lobby\n")
 expect_no_line("log: " "the game's own log lines are left out")
 expect_no_line("audio: " "the audio lines are left out")
 expect_no_line("host: demo:" "every line of the session is played")
