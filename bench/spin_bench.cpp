@@ -2,12 +2,16 @@
 // win count, first with the settings file kept out (the store stays in memory, the schedule's flush does
 // nothing), then with the real save of the spin. Each reports the outcome draws a spin takes; BM_OutcomeDraw
 // gives the cost of one draw, so their product over the spin's time is the draws' share, and
-// BM_SpinWithCheapDraws runs the same spin on a stream that costs next to nothing.
+// BM_SpinWithCheapDraws runs the same spin on a stream that costs next to nothing. BM_RulesPaidSpin and
+// BM_RulesReturn play the same machines by the rules alone (no scene): paid spins only, and the return run
+// with every free-spin series and bonus game played.
 //
-// Given --rtp N, the program plays N spins of every machine instead (scripted start off, schedule from
-// position 0, all lines, line bet 1, base spins only: free spins and bonus games are counted, not played),
-// on all cores, and prints each machine's return of line and scatter pays, hit rate and trigger rates, with
-// 95% intervals.
+// Given --rtp N [--picks first|random], the program plays N paid spins of every machine by the rules alone
+// instead (scripted start off, schedule from position 0, all lines, line bet 1, every free-spin series and
+// bonus game played, the player of a pick game taking the first open object or any open one alike), one
+// worker process per core, and prints each machine's return of the paid spins, the series, the bonus games
+// and in total with 95% intervals, the series' mean length and re-trigger rate, how often a bonus game comes
+// up, and its mean points, completed rate and mean picks.
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -20,17 +24,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "LabDraws.h"
 #include "LaunchedMachine.h"
 #include "engine/Platform.h"
+#include "engine/SecureRandom.h"
 #include "machine/GameManager.h"
 #include "machine/KorobkaLoad.h"
 #include "machine/PodshetWin.h"
 #include "machine/RandomSymbol.h"
+#include "rules/Estimate.h"
+#include "rules/FactoryDefaults.h"
+#include "rules/ReturnRun.h"
+#include "rules/SpinEngine.h"
 #include "shell/GoldManager.h"
 #include "shell/LevelManager.h"
 #include "shell/ParseManager.h"
@@ -158,54 +169,44 @@ void BM_OutcomeDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_OutcomeDraw);
 
-// A mean with its 95% interval, from running sums.
-class Estimate {
-public:
-    void add(double value) {
-        ++count_;
-        const double delta = value - mean_;
-        mean_ += delta / static_cast<double>(count_);
-        squares_ += delta * (value - mean_);
-    }
-    double mean() const { return mean_; }
-    double halfWidth() const {
-        if (count_ < 2) return 0.0;
-        return 1.96 * std::sqrt(squares_ / static_cast<double>(count_ - 1) / static_cast<double>(count_));
-    }
-
-private:
-    uint64_t count_ = 0;
-    double mean_ = 0.0;
-    double squares_ = 0.0;
-};
-
-struct MachineReturn {
-    Estimate lineReturn;
-    Estimate scatterReturn;
-    Estimate hit;
-    Estimate freeSpinTrigger;
-    Estimate bonusTrigger;
-};
-
-MachineReturn playMachine(int number, uint64_t spins) {
-    SpinningGame game(number);
-    game.keepFileOut();
-    const double stake = static_cast<double>(game.stake());
-    MachineReturn result;
-    for (uint64_t s = 0; s < spins; ++s) {
-        game.spin();
-        int64_t lineWins = 0;
-        for (const LinePay& pay : game.podshet().linePays) lineWins += pay.pay;
-        const int64_t win = game.podshet().win;
-        result.lineReturn.add(static_cast<double>(lineWins) / stake);
-        result.scatterReturn.add(static_cast<double>(win - lineWins) / stake);
-        result.hit.add(win > 0 ? 1.0 : 0.0);
-        result.freeSpinTrigger.add(game.game().freeSpinsWon ? 1.0 : 0.0);
-        result.bonusTrigger.add(game.game().bonusWon ? 1.0 : 0.0);
-        game.game().freeSpinsLeft = 0;
-    }
-    return result;
+// Machine `number` opened on the rules alone, as the return run opens it.
+SpinEngine rulesEngine(int number) {
+    SpinEngine engine;
+    engine.open(number, factoryKorobkaConfig(number), factoryGameConfig().schedule);
+    return engine;
 }
+
+// The return run's stream, keyed afresh in each process.
+Draw labDraw() {
+    const uint64_t seed = uint64_t{gx::SecureRandom::next()} << 32 | gx::SecureRandom::next();
+    auto stream = std::make_shared<bench::LabDraws>(seed);
+    return [stream] { return stream->next(); };
+}
+
+void BM_RulesPaidSpin(benchmark::State& state) {
+    SpinEngine engine = rulesEngine(static_cast<int>(state.range(0)));
+    const Draw draw = labDraw();
+    for (auto _ : state) benchmark::DoNotOptimize(engine.spin(draw).win);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RulesPaidSpin)->DenseRange(1, kMachines)->Unit(benchmark::kMicrosecond);
+
+RunDraws labRunDraws() {
+    const Draw lrand48 = labDraw();
+    return RunDraws{labDraw(), [lrand48] { return lrand48() >> 1; }, labDraw()};
+}
+
+// The return run itself, everything played: items are paid spins, each with the series and bonus games it
+// leads to (a chunk of them per iteration, each on a machine opened afresh).
+void BM_RulesReturn(benchmark::State& state) {
+    constexpr uint64_t kChunk = 2000;
+    const RunDraws draws = labRunDraws();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(playMachineReturn(static_cast<int>(state.range(0)), kChunk, draws, PickPolicy::First));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kChunk));
+}
+BENCHMARK(BM_RulesReturn)->DenseRange(1, kMachines)->Unit(benchmark::kMillisecond);
 
 std::string percent(const Estimate& estimate) {
     char text[48];
@@ -213,11 +214,27 @@ std::string percent(const Estimate& estimate) {
     return text;
 }
 
+std::string mean(const Estimate& estimate) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%7.3f ±%6.3f", estimate.mean(), estimate.halfWidth());
+    return text;
+}
+
+constexpr const char* kRowFormat =
+    "%-8s %-18s %-18s %-18s %-18s %-16s %-16s %-16s %-18s %-16s %-16s\n";
+
 void printRow(int number, const MachineReturn& r) {
-    std::printf("%-8d %-18s %-18s %-18s %-18s %-18s\n", number, percent(r.lineReturn).c_str(),
-                percent(r.scatterReturn).c_str(), percent(r.hit).c_str(), percent(r.freeSpinTrigger).c_str(),
-                percent(r.bonusTrigger).c_str());
+    std::printf(kRowFormat, std::to_string(number).c_str(), percent(r.paid).c_str(), percent(r.series).c_str(),
+                percent(r.bonus).c_str(), percent(r.total).c_str(), mean(r.seriesLength).c_str(),
+                percent(r.retrigger).c_str(), percent(r.bonusGames).c_str(), mean(r.bonusPoints).c_str(),
+                percent(r.bonusCompleted).c_str(), mean(r.bonusPicks).c_str());
     std::fflush(stdout);
+}
+
+PickPolicy picks = PickPolicy::First;
+
+MachineReturn playMachine(int number, uint64_t spins) {
+    return playMachineReturn(number, spins, labRunDraws(), picks);
 }
 
 // What a worker sends back for one machine.
@@ -239,11 +256,16 @@ struct PlayedMachine {
 // process keys its own); the game's singletons are per process. Rows are printed in machine order as soon
 // as every machine before them is done.
 int printReturns(uint64_t spins) {
-    std::printf("Return of %llu base spins per machine: 25 lines, line bet 1, scripted start off, schedule from 0.\n",
+    std::printf("Return of %llu paid spins per machine, played by the rules alone: 25 lines, line bet 1, scripted "
+                "start off, schedule from 0.\n",
                 static_cast<unsigned long long>(spins));
-    std::printf("Free spins and bonus games are counted as triggers, not played. Intervals are 95%%.\n\n");
-    std::printf("%-8s %-18s %-18s %-18s %-18s %-18s\n", "machine", "line return", "scatter return", "hit rate",
-                "free spins", "bonus game");
+    std::printf("Returns are shares of the stake; free-spin series and bonus games are played (picks: %s). "
+                "Intervals are 95%%.\n",
+                picks == PickPolicy::First ? "the first open object" : "any open object alike");
+    std::printf("series length: free spins per series; retrigger: free spins that won more; bonus rate: paid "
+                "spins with a bonus game; points, completed and picks: per bonus game.\n\n");
+    std::printf(kRowFormat, "machine", "paid", "series", "bonus", "total", "series length", "retrigger",
+                "bonus rate", "bonus points", "completed", "picks");
     std::fflush(stdout);
     const int workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMachines);
     std::vector<pollfd> pipes;
@@ -298,6 +320,19 @@ int printReturns(uint64_t spins) {
     return 0;
 }
 
+// Takes "--picks first|random" out of the arguments; first when it is not there.
+PickPolicy takePicks(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--picks") != 0) continue;
+        const char* value = i + 1 < argc ? argv[i + 1] : "";
+        if (std::strcmp(value, "first") == 0) return PickPolicy::First;
+        if (std::strcmp(value, "random") == 0) return PickPolicy::Random;
+        std::fprintf(stderr, "--picks takes first or random\n");
+        std::exit(2);
+    }
+    return PickPolicy::First;
+}
+
 // Takes "--rtp N" out of the arguments; 0 when it is not there.
 uint64_t takeRtpSpins(int& argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
@@ -315,7 +350,10 @@ uint64_t takeRtpSpins(int& argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const uint64_t spins = takeRtpSpins(argc, argv)) return printReturns(spins);
+    if (const uint64_t spins = takeRtpSpins(argc, argv)) {
+        picks = takePicks(argc, argv);
+        return printReturns(spins);
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

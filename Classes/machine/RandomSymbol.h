@@ -2,16 +2,16 @@
 
 #include <functional>
 #include <optional>
-#include <vector>
 
 #include "engine/Node.h"
 #include "engine/Platform.h"
-#include "rules/OutcomeContest.h"
+#include "rules/OutcomeGenerator.h"
 
 // The outcome generator of the open machine: one call decides one cell of the result grid, cells in order
-// row by row from the bottom, with the weighted contest of OutcomeContest. The weight table of each spin
-// comes from the global schedule, whose position is the settings key "USER_SETTING"; during a new
-// player's scripted start some spins show fixed grids. Draws come from gx::platform().arc4random().
+// row by row from the bottom, by the rules of OutcomeGenerator. The weight table of each spin comes from the
+// global schedule, whose position is the settings key "USER_SETTING"; during a new player's scripted start
+// (keys "USER_SETTING_1" to "USER_SETTING_7") some spins show fixed grids. Draws come from
+// gx::platform().arc4random().
 class RandomSymbol : public gx::Node {
 public:
     static RandomSymbol* create();
@@ -34,23 +34,15 @@ public:
     // credit and save; it wins over the scripted start's cells for that spin, whose step still counts.
     void presetNextSpin(const SymbolGrid& grid) { nextSpinGrid_ = grid; }
 
-    const OutcomeContest& contest() const { return contest_; }
-    int cellIndex() const { return cellIndex_; }
+    const OutcomeContest& contest() const { return generator_.contest(); }
+    int cellIndex() const { return generator_.cellIndex(); }
 
 private:
     void startSpin();
-    void runScriptedStep();
-    void presetWholeGrid(const SymbolGrid& grid);
-    void finishCell(bool drawn);
     void logContest() const;
-    static void reportShortWeightList(const std::vector<int>& list, const char* key, int regularCount);
 
-    int cellCount_ = 0;
-    int cellIndex_ = 0;
-    OutcomeContest contest_;
-    std::vector<int> firstTable_;
-    std::vector<int> secondTable_;
-    bool scriptedStart_ = false;
+    bool opened_ = false;
+    OutcomeGenerator generator_;
     std::optional<SymbolGrid> nextSpinGrid_;
     std::function<void()> storeFlush_;
     Draw draw_ = [] { return gx::platform().arc4random(); };

@@ -40,9 +40,17 @@ Notes OutcomeContest::open(int regularCount, int reels, int rows, MachineGroup g
     rows_ = std::clamp(rows, 1, kMaxRows);
     group_ = group;
     weights_.fill(0);
+    divisors_.fill(Divisor{});
+    cutScatter_.fill(Divisor{});
     stuckReported_ = false;
     clearSpin();
     return notes;
+}
+
+OutcomeContest::Divisor OutcomeContest::Divisor::of(int weight) {
+    if (weight <= 0) return Divisor{};
+    const auto w = static_cast<uint32_t>(weight);
+    return Divisor{w, UINT64_MAX / w + 1};
 }
 
 void OutcomeContest::loadWeights(const std::vector<int>& list) {
@@ -52,6 +60,9 @@ void OutcomeContest::loadWeights(const std::vector<int>& list) {
     for (int slot = kWildSlot; slot < kSlots; ++slot) {
         weights_[slot] = weightAt(list, listedRegular_ + slot - kWildSlot);
     }
+    for (int slot = 0; slot < kSlots; ++slot) divisors_[slot] = Divisor::of(weights_[slot]);
+    const int scatter = weights_[kScatterSlot];
+    cutScatter_ = {Divisor::of(static_cast<int>(scatter * 0.75)), Divisor::of(static_cast<int>(scatter * 0.5))};
 }
 
 int OutcomeContest::drawCell(int cell, const Draw& draw) {
@@ -106,30 +117,39 @@ bool OutcomeContest::slotDraws(int slot) const {
     }
 }
 
-int OutcomeContest::effectiveWeight(int slot) const {
-    const int weight = weights_[slot];
-    if (slot != kScatterSlot || !group_.cutsScatterWeight) return weight;
-    if (scatterCount_ == 3) return static_cast<int>(weight * 0.75);
-    if (scatterCount_ == 4) return static_cast<int>(weight * 0.5);
-    return weight;
+int OutcomeContest::effectiveWeight(int slot) const { return static_cast<int>(divisorOf(slot).weight); }
+
+const OutcomeContest::Divisor& OutcomeContest::divisorOf(int slot) const {
+    if (slot == kScatterSlot && group_.cutsScatterWeight && (scatterCount_ == 3 || scatterCount_ == 4)) {
+        return cutScatter_[static_cast<size_t>(scatterCount_ - 3)];
+    }
+    return divisors_[slot];
 }
 
-// One round. A slot whose weight is 0 or below draws 0 without taking a number from the stream.
+// One round. A slot whose weight is 0 or below draws 0 without taking a number from the stream; a slot that
+// does not draw keeps its draw, which is 0 since the counts that decide it do not change within a cell.
+// Slots N to 14, gold and gem never draw, so the scan for the winner passes them by: with draws of 0 they
+// could only win when every draw is 0, and slot 0 wins then.
 int OutcomeContest::runContest(const Draw& draw) {
     Round round;
-    for (int slot = 0; slot < kSlots; ++slot) {
-        if (!slotDraws(slot)) continue;
-        const int weight = effectiveWeight(slot);
-        if (weight <= 0) {
+    uint32_t best = 0;
+    auto drawSlot = [&](int slot) {
+        if (!slotDraws(slot)) return;
+        const Divisor& divisor = divisorOf(slot);
+        if (divisor.weight == 0) {
             if (slot < regularCount_) ++round.missingWeights;
             draws_[slot] = 0;
-            continue;
+            return;
         }
-        draws_[slot] = draw() % static_cast<uint32_t>(weight);
-    }
-    for (int slot = 1; slot < kSlots; ++slot) {
-        if (draws_[slot] > draws_[round.winner]) round.winner = slot;
-    }
+        const uint32_t value = divisor.remainder(draw());
+        draws_[slot] = value;
+        // Chosen without a branch: which draw is greater is a coin toss that no prediction gets right.
+        const bool greater = value > best;
+        round.winner = greater ? slot : round.winner;
+        best = greater ? value : best;
+    };
+    for (int slot = 0; slot < regularCount_; ++slot) drawSlot(slot);
+    for (int slot = kWildSlot; slot <= kBonusSlot; ++slot) drawSlot(slot);
     round.draw = draws_[round.winner];
     rounds_.push_back(round);
     return round.winner;

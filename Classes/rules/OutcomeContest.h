@@ -70,8 +70,20 @@ public:
     const std::string& lastCellNote() const { return cellNote_; }
 
 private:
+    // A weight above 0 with what takes a draw modulo it by two multiplications instead of a division
+    // (exact for every 32-bit draw).
+    struct Divisor {
+        uint32_t weight = 0;
+        uint64_t magic = 0;
+        static Divisor of(int weight);
+        uint32_t remainder(uint32_t value) const {
+            return static_cast<uint32_t>((static_cast<unsigned __int128>(magic * value) * weight) >> 64);
+        }
+    };
+
     bool slotDraws(int slot) const;
     int effectiveWeight(int slot) const;
+    const Divisor& divisorOf(int slot) const;
     int runContest(const Draw& draw);
     bool mustRedraw(int code, int reel) const;
     bool reelHolds(int reel, int code) const;
@@ -86,6 +98,9 @@ private:
     MachineGroup group_;
     std::array<int, kMaxRegularCode> symbolCounts_{};
     std::array<int, kSlots> weights_{};
+    std::array<Divisor, kSlots> divisors_{};
+    // The scatter's weight cut after three and after four scatters.
+    std::array<Divisor, 2> cutScatter_{};
     std::array<uint32_t, kSlots> draws_{};
     int bonusCount_ = 0;
     int scatterCount_ = 0;

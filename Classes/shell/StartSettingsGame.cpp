@@ -12,17 +12,11 @@
 #include "engine/Platform.h"
 #include "engine/UserDefault.h"
 #include "rules/ConfigText.h"
+#include "rules/FactoryDefaults.h"
 #include "rules/ScriptedStart.h"
 #include "shell/UserSettings.h"
 
 namespace {
-
-using FactoryValue = std::variant<int, bool, const char*>;
-
-struct FactoryEntry {
-    const char* key;
-    FactoryValue value;
-};
 
 // In the order of writing; a rewrite of the defaults by the root layer leaves "appodeal" out.
 const FactoryEntry kApplicationSwitches[] = {
@@ -39,108 +33,7 @@ const FactoryEntry kApplicationSwitches[] = {
     {"count_start_game", 0},
 };
 
-// In the order of writing.
-const FactoryEntry kGlobalDefaults[] = {
-    {"ALL_set_kol", 30},
-    {"ALL_set_number", "4#3#6#2#1#5#7#8#9#10#11#12#13#14#15#18#17#16#25#26#27#28#29#30#19#20#21#22#23#24"},
-    {"ALL_set_level",
-     "1#2#4#6#8#10#12#14#16#18#20#22#24#26#28#30#32#34#36#38#40#42#44#46#48#50#52#54#56#58#60#62#64#68#70"},
-    {"ALL_reklama", ""},
-    {"ALL_stavka_array",
-     "1#1,2#1,5#2,10#3,15#4,25#5,50#6,75#7,100#8,125#9,150#10,200#11,250#13,300#15,350#17,400#19,450#"
-     "21,500#23,750#25,1000#27,1250#30,1500#34,1750#38,2000#40"},
-    {"ALL_inAppSettings",
-     "12000#12000#15#1.99 USD%36000#36000#40#4.99 USD%90000#90000#100#9.99 USD%252000#252000#250#"
-     "19.99 USD%875000#875000#750#49.99 USD%2400000#2400000#2000#99.99 USD"},
-    {"ALL_set_balance",
-     "0,60/1,10/0,50/1,5/0,40/1,5/0,100/1,5/0,70/1,5/0,50/1,5/0,100/1,5/0,70/1,5/0,50/1,5/0,100/1,5"},
-    {"SHOP_inap", "12000#36000#90000#252000#875000#2400000"},
-    {"SHOP_free", "50#60#80#110#150#200"},
-    {"SETTING_PARANOYA_SOUND", false},
-    {"SETTING_Me_banner", false},
-};
-
 constexpr int kMachineCount = 30;
-
-// The base names of every machine's keys with their common values, in the order of writing.
-const FactoryEntry kMachineDefaults[] = {
-    {"stolbci_setting", 5},
-    {"stroki_setting", 3},
-    {"kol_vo_line", 25},
-    {"set_line_all",
-     "1,1,1,1,1#2,2,2,2,2#0,0,0,0,0#2,1,0,1,2#0,1,2,1,0#1,2,2,2,1#1,0,0,0,1#2,2,1,0,0#0,0,1,2,2#1,0,1,2,1#"
-     "1,2,1,0,1#2,1,1,1,2#0,1,1,1,0#2,1,2,1,2#0,1,0,1,0#1,1,2,1,1#1,1,0,1,1#2,2,0,2,2#0,0,2,0,0#2,0,0,0,2#"
-     "0,2,2,2,0#1,0,2,0,1#1,2,0,2,1#2,0,2,0,2#0,2,0,2,0#0,2,1,0,2#2,0,1,2,0#2,0,1,0,2#0,2,1,2,0#0,1,2,2,1"},
-    {"stavka_number", 3},
-    {"stavka_array", "-"},
-    {"kol_vo_symbol", 9},
-    {"setting_array_scatter", "7,10,15"},
-    {"setting_rnd", "140#140#140#139#139#138#130#127#118#103#117#121#0#0"},
-    {"setting_rnd_2", "139#139#139#140#140#140#138#130#120#122#117#114#0#0"},
-    {"win_set_symbol_array", "3#3#3#3#3#3#3#3#3#3"},
-    {"Scatter_symbol_coin", "0,0,0,0,0"},
-    {"symbol_win_array",
-     "0,0,2,3,10#0,0,3,5,20#0,0,5,10,50#0,0,10,30,100#0,0,20,70,200#0,0,30,100,500#0,0,40,150,1000#"
-     "0,0,100,500,2000#0,0,200,1000,5000#0,0,100,500,2000"},
-    {"BonusGame3Symbol", "2,5,7,10,80,50"},
-    {"BonusGame4Symbol", "4,7,9,12,80,50"},
-    {"BonusGame5Symbol", "6,9,11,14,80,50"},
-    {"GB_shag_random", 4},
-};
-
-// Machines whose values differ from the common ones; such a value replaces the common value of its key.
-struct MachineOverrides {
-    std::vector<int> machines;
-    std::vector<std::pair<const char*, const char*>> values;
-};
-
-const std::vector<MachineOverrides>& machineOverrides() {
-    static const std::vector<MachineOverrides> overrides = {
-        {{1, 16, 21},
-         {{"BonusGame3Symbol", "2,5,5,7,10,80,50"},
-          {"BonusGame4Symbol", "4,7,7,9,12,80,50"},
-          {"BonusGame5Symbol", "6,9,9,11,14,80,50"}}},
-        {{15},
-         {{"BonusGame3Symbol", "2,5,7,7,10,80,50"},
-          {"BonusGame4Symbol", "4,7,9,9,12,80,50"},
-          {"BonusGame5Symbol", "6,9,11,11,14,80,50"}}},
-        {{8, 28},
-         {{"BonusGame3Symbol", "0,0,0,0,80"},
-          {"BonusGame4Symbol", "0,0,0,0,80"},
-          {"BonusGame5Symbol", "0,0,0,0,80"}}},
-        {{2, 7, 22, 26},
-         {{"win_set_symbol_array", "2#3#3#3#3#3#3#2#2#2"},
-          {"Scatter_symbol_coin", "0,2,5,20,500"},
-          {"symbol_win_array",
-           "0,2,5,25,100#0,0,5,25,100#0,0,10,50,125#0,0,10,50,125#0,0,15,75,250#0,0,15,75,250#0,0,20,100,400#"
-           "0,2,25,125,750#0,2,25,125,750#0,10,250,2500,9000"}}},
-        {{3, 25},
-         {{"setting_array_scatter", "7,0,0"},
-          {"win_set_symbol_array", "3#3#3#3#3#3#2#2#2#2"},
-          {"symbol_win_array",
-           "0,0,5,20,100#0,0,5,20,100#0,0,5,20,100#0,0,10,40,150#0,0,10,40,150#0,0,10,40,150#0,5,15,75,250#"
-           "0,5,25,10,500#0,5,50,200,1000#0,10,100,1000,5000"}}},
-        {{5, 27},
-         {{"win_set_symbol_array", "2#3#3#3#3#3#2#2#2#2"},
-          {"Scatter_symbol_coin", "0,0,18,180,1800"},
-          {"symbol_win_array",
-           "0,2,5,25,100#0,0,5,25,100#0,0,5,25,10#0,0,5,25,100#0,0,5,40,150#0,0,5,40,150#0,5,30,100,750#"
-           "0,5,30,100,750#0,5,40,400,2000#0,10,100,1000,5000"}}},
-        {{9, 23},
-         {{"win_set_symbol_array", "3#3#3#3#3#3#3#2#2#2"},
-          {"Scatter_symbol_coin", "0,2,5,20,500"},
-          {"symbol_win_array",
-           "0,0,5,25,100#0,0,10,25,100#0,0,10,50,125#0,0,10,50,125#0,0,15,75,250#0,0,20,100,400#0,0,20,100,400#"
-           "0,2,25,125,750#0,2,25,125,750#0,10,250,2500,9000"}}},
-        {{12, 30},
-         {{"win_set_symbol_array", "2#3#3#3#3#3#3#2#2#2"},
-          {"Scatter_symbol_coin", "0,2,5,20,500"},
-          {"symbol_win_array",
-           "0,2,5,25,100#0,0,10,25,100#0,0,10,50,125#0,0,10,50,125#0,0,15,75,250#0,0,15,75,250#0,0,20,100,400#"
-           "0,2,25,125,750#0,2,25,125,750#0,10,250,2500,9000"}}},
-    };
-    return overrides;
-}
 
 // Where first-run values go: every key on a first run, only the keys the store lacks when an interrupted
 // first run is completed; `written` collects the keys written, in their order.
@@ -166,25 +59,6 @@ void writeEntry(FirstRunTarget& target, const std::string& key, const FactoryVal
     }
 }
 
-bool machineIn(const MachineOverrides& group, int machine) {
-    for (int m : group.machines) {
-        if (m == machine) return true;
-    }
-    return false;
-}
-
-// The machine's own value of a base name where it has one, else the common value.
-FactoryValue machineValue(int machine, const FactoryEntry& common) {
-    FactoryValue value = common.value;
-    for (const MachineOverrides& group : machineOverrides()) {
-        if (!machineIn(group, machine)) continue;
-        for (const auto& [name, text] : group.values) {
-            if (std::string_view(name) == common.key) value = text;
-        }
-    }
-    return value;
-}
-
 struct MachineEntry {
     std::string key;
     FactoryValue value;
@@ -196,8 +70,8 @@ const std::vector<MachineEntry>& machineEntries() {
     static const std::vector<MachineEntry> entries = [] {
         std::vector<MachineEntry> all;
         for (int machine = 1; machine <= kMachineCount; ++machine) {
-            for (const FactoryEntry& entry : kMachineDefaults) {
-                all.push_back({machineSettingKey(machine, entry.key), machineValue(machine, entry)});
+            for (const FactoryEntry& entry : factoryMachineDefaults()) {
+                all.push_back({machineSettingKey(machine, entry.key), factoryMachineValue(machine, entry)});
             }
         }
         return all;
@@ -212,7 +86,7 @@ void writeApplicationSwitches(FirstRunTarget& target, bool withAppodeal) {
 }
 
 void writeGlobalConfiguration(FirstRunTarget& target) {
-    for (const FactoryEntry& entry : kGlobalDefaults) writeEntry(target, entry.key, entry.value);
+    for (const FactoryEntry& entry : factoryGlobalDefaults()) writeEntry(target, entry.key, entry.value);
 }
 
 void writeMachines(FirstRunTarget& target) {
