@@ -10,6 +10,24 @@ void GridEvaluation::evaluate(const SymbolGrid& grid, int reels, int rows, const
     anticipate(grid, reels, rows, group);
 }
 
+namespace {
+
+// Both readings of one line, `Width` reels wide.
+template <size_t Width>
+void readBoth(GridEvaluation::Line& line, int wildMinRun) {
+    line.wildOnLine = false;
+    line.left = readLineOf(std::span<int, Width>(line.leftSymbols.data(), Width), wildMinRun, &line.wildOnLine);
+    line.right = readLineOf(std::span<int, Width>(line.rightSymbols.data(), Width), wildMinRun, nullptr);
+}
+
+void readBoth(GridEvaluation::Line& line, size_t width, int wildMinRun) {
+    line.wildOnLine = false;
+    line.left = readLine(std::span<int>(line.leftSymbols.data(), width), wildMinRun, &line.wildOnLine);
+    line.right = readLine(std::span<int>(line.rightSymbols.data(), width), wildMinRun);
+}
+
+}  // namespace
+
 void GridEvaluation::readLines(const SymbolGrid& grid, int reels, [[maybe_unused]] int rows,
                                const std::vector<LineRows>& lines, int activeLines, int wildMinRun) {
     assert(activeLines >= 0 && activeLines <= static_cast<int>(lines.size()));
@@ -25,10 +43,11 @@ void GridEvaluation::readLines(const SymbolGrid& grid, int reels, [[maybe_unused
             line.leftSymbols[j] = grid[rowOf[j]][j];
             line.rightSymbols[j] = grid[rowOf[mirrored]][mirrored];
         }
-        line.wildOnLine = false;
-        const size_t width = static_cast<size_t>(reels);
-        line.left = readLine(std::span<int>(line.leftSymbols.data(), width), wildMinRun, &line.wildOnLine);
-        line.right = readLine(std::span<int>(line.rightSymbols.data(), width), wildMinRun);
+        if (reels == kMaxReels) {
+            readBoth<kMaxReels>(line, wildMinRun);
+        } else {
+            readBoth(line, static_cast<size_t>(reels), wildMinRun);
+        }
         if (line.left.run == 5 && line.left.firstSymbol != kBonusCode && line.left.firstSymbol != kScatterCode) {
             fiveOfAKind_ = true;
         }

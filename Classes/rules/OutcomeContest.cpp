@@ -61,6 +61,7 @@ void OutcomeContest::loadWeights(const std::vector<int>& list) {
         weights_[slot] = weightAt(list, listedRegular_ + slot - kWildSlot);
     }
     for (int slot = 0; slot < kSlots; ++slot) divisors_[slot] = Divisor::of(weights_[slot]);
+    contendersStale_ = true;
     const int scatter = weights_[kScatterSlot];
     cutScatter_ = {Divisor::of(static_cast<int>(scatter * 0.75)), Divisor::of(static_cast<int>(scatter * 0.5))};
 }
@@ -70,6 +71,7 @@ int OutcomeContest::drawCell(int cell, const Draw& draw) {
     draws_.fill(0);
     rounds_.clear();
     cellNote_.clear();
+    if (contendersStale_) gatherContenders();
     int slot = 0;
     for (int round = 0;; ++round) {
         if (round == kMaxRounds) {
@@ -91,6 +93,7 @@ void OutcomeContest::shutOutSpecials() {
     wildCount_ = 100;
     gemCount_ = 3;
     goldPlaced_ = true;
+    contendersStale_ = true;
 }
 
 void OutcomeContest::clearSpin() {
@@ -101,6 +104,7 @@ void OutcomeContest::clearSpin() {
     gemCount_ = 0;
     goldPlaced_ = false;
     presetGrid_.fill(kDrawnCell);
+    contendersStale_ = true;
 }
 
 bool OutcomeContest::slotDraws(int slot) const {
@@ -126,30 +130,41 @@ const OutcomeContest::Divisor& OutcomeContest::divisorOf(int slot) const {
     return divisors_[slot];
 }
 
-// One round. A slot whose weight is 0 or below draws 0 without taking a number from the stream; a slot that
-// does not draw keeps its draw, which is 0 since the counts that decide it do not change within a cell.
-// Slots N to 14, gold and gem never draw, so the scan for the winner passes them by: with draws of 0 they
-// could only win when every draw is 0, and slot 0 wins then.
-int OutcomeContest::runContest(const Draw& draw) {
-    Round round;
-    uint32_t best = 0;
-    auto drawSlot = [&](int slot) {
+// The slots that draw and their weights are fixed for the whole cell, since the counts that decide them do not
+// change within it. A slot whose weight is 0 or below draws 0 without taking a number from the stream; a slot
+// that does not draw keeps its draw, which is 0. Slots N to 14, gold and gem never draw, so they are passed by:
+// with draws of 0 they could only win when every draw is 0, and slot 0 wins then.
+void OutcomeContest::gatherContenders() {
+    contendersStale_ = false;
+    contenderCount_ = 0;
+    missingWeights_ = 0;
+    auto gather = [&](int slot) {
         if (!slotDraws(slot)) return;
         const Divisor& divisor = divisorOf(slot);
         if (divisor.weight == 0) {
-            if (slot < regularCount_) ++round.missingWeights;
-            draws_[slot] = 0;
+            if (slot < regularCount_) ++missingWeights_;
             return;
         }
-        const uint32_t value = divisor.remainder(draw());
-        draws_[slot] = value;
+        contenders_[static_cast<size_t>(contenderCount_++)] = Contender{slot, divisor};
+    };
+    for (int slot = 0; slot < regularCount_; ++slot) gather(slot);
+    for (int slot = kWildSlot; slot <= kBonusSlot; ++slot) gather(slot);
+}
+
+// One round: every contender draws in slot order; the strictly greatest draw wins.
+int OutcomeContest::runContest(const Draw& draw) {
+    Round round;
+    round.missingWeights = missingWeights_;
+    uint32_t best = 0;
+    for (int k = 0; k < contenderCount_; ++k) {
+        const Contender& contender = contenders_[static_cast<size_t>(k)];
+        const uint32_t value = contender.divisor.remainder(draw());
+        draws_[contender.slot] = value;
         // Chosen without a branch: which draw is greater is a coin toss that no prediction gets right.
         const bool greater = value > best;
-        round.winner = greater ? slot : round.winner;
+        round.winner = greater ? contender.slot : round.winner;
         best = greater ? value : best;
-    };
-    for (int slot = 0; slot < regularCount_; ++slot) drawSlot(slot);
-    for (int slot = kWildSlot; slot <= kBonusSlot; ++slot) drawSlot(slot);
+    }
     round.draw = draws_[round.winner];
     rounds_.push_back(round);
     return round.winner;
@@ -188,9 +203,13 @@ int OutcomeContest::fallbackSlot(int reel) {
 
 void OutcomeContest::count(int code) {
     if (isRegularCode(code)) {
-        ++symbolCounts_[code - 1];
+        // A regular slot stops drawing once its reels are full; nothing else a regular count decides.
+        const int held = ++symbolCounts_[code - 1];
+        contendersStale_ = contendersStale_ || held == reels_;
         return;
     }
+    // Every special count decides what its own slot or another special slot draws.
+    contendersStale_ = true;
     switch (code) {
         case kWildCode:
             ++wildCount_;

@@ -81,9 +81,16 @@ private:
         }
     };
 
+    // A slot that takes a draw in every round of the cell being decided.
+    struct Contender {
+        int slot = 0;
+        Divisor divisor;
+    };
+
     bool slotDraws(int slot) const;
     int effectiveWeight(int slot) const;
     const Divisor& divisorOf(int slot) const;
+    void gatherContenders();
     int runContest(const Draw& draw);
     bool mustRedraw(int code, int reel) const;
     bool reelHolds(int reel, int code) const;
@@ -111,4 +118,10 @@ private:
     bool stuckReported_ = false;
     std::vector<Round> rounds_;
     std::string cellNote_;
+    // The cell's contenders in draw order, and its regular slots that draw with no weight.
+    std::array<Contender, kSlots> contenders_{};
+    int contenderCount_ = 0;
+    int missingWeights_ = 0;
+    // A count, the weights or the shut-out changed which slots draw or what they weigh.
+    bool contendersStale_ = true;
 };

@@ -5,10 +5,6 @@
 
 namespace {
 
-int entryOf(const std::vector<int>& list, int index) {
-    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)] : 0;
-}
-
 int64_t boostFactor(int boostKind) {
     switch (boostKind) {
         case 1:
@@ -25,24 +21,6 @@ int64_t boostFactor(int boostKind) {
 }
 
 }  // namespace
-
-int PayTable::payRow(int symbol) const {
-    if (symbol == kWildCode) return regularCount;
-    if (symbol >= 1 && symbol <= regularCount) return symbol - 1;
-    return -1;
-}
-
-int PayTable::value(int row, int run) const {
-    if (row < 0 || row >= static_cast<int>(pays.size())) return 0;
-    return entryOf(pays[static_cast<size_t>(row)], run - 1);
-}
-
-int PayTable::shortestRun(int row) const { return entryOf(minRun, row); }
-
-bool PayTable::qualifies(const LineReading& reading) const {
-    const int row = payRow(reading.firstSymbol);
-    return row >= 0 && reading.run >= shortestRun(row);
-}
 
 LinePay payLine(const PayTable& table, const LineReading& left, const LineReading& right, bool wildOnLine,
                 bool doublesWildLines, int64_t lineBet) {
@@ -88,7 +66,7 @@ int64_t payLines(const PayTable& table, const std::vector<GridEvaluation::Line>&
 int64_t spinWin(const SpinWinFacts& facts, const MachineGroup& group, const std::vector<int>& scatterCoins) {
     int64_t win = multiplyAmounts(facts.lineWins, boostFactor(facts.boostKind));
     if (group.paysScatters && facts.scatterCount >= 1) {
-        win = addAmounts(win, multiplyAmounts(entryOf(scatterCoins, facts.scatterCount - 1), facts.totalBet));
+        win = addAmounts(win, multiplyAmounts(PayTable::entryOf(scatterCoins, facts.scatterCount - 1), facts.totalBet));
     }
     if (group.triplesFreeSpins && facts.freeSpinSession) win = multiplyAmounts(win, 3);
     return win;

@@ -6,6 +6,7 @@
 #include "rules/GridEvaluation.h"
 #include "rules/LineReading.h"
 #include "rules/MachineGroup.h"
+#include "rules/SymbolCode.h"
 
 // A machine's line pays: row s-1 for regular symbol s (1 to N) and row N for the wild; column k-1 is the
 // multiplier of a run of k. Reads outside the rows the configuration gave count 0.
@@ -16,12 +17,27 @@ struct PayTable {
     std::vector<int> minRun;
 
     // The pay row of a reading's first symbol, or -1 for symbols that never pay as a line.
-    int payRow(int symbol) const;
-    int value(int row, int run) const;
-    int shortestRun(int row) const;
+    int payRow(int symbol) const {
+        if (symbol == kWildCode) return regularCount;
+        if (symbol >= 1 && symbol <= regularCount) return symbol - 1;
+        return -1;
+    }
+    int value(int row, int run) const {
+        if (row < 0 || row >= static_cast<int>(pays.size())) return 0;
+        return entryOf(pays[static_cast<size_t>(row)], run - 1);
+    }
+    int shortestRun(int row) const { return entryOf(minRun, row); }
     // The wild's shortest paying run, which also decides when leading wilds read as a run of wilds.
     int wildMinRun() const { return shortestRun(regularCount); }
-    bool qualifies(const LineReading& reading) const;
+    bool qualifies(const LineReading& reading) const {
+        const int row = payRow(reading.firstSymbol);
+        return row >= 0 && reading.run >= shortestRun(row);
+    }
+
+    // Entry `index` of a list, or 0 outside it.
+    static int entryOf(const std::vector<int>& list, int index) {
+        return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)] : 0;
+    }
 };
 
 enum class PayDirection { None, Left, Right };
