@@ -1,5 +1,6 @@
 #include "rules/GridEvaluation.h"
 
+#include <algorithm>
 #include <cassert>
 #include <span>
 
@@ -12,18 +13,22 @@ void GridEvaluation::evaluate(const SymbolGrid& grid, int reels, int rows, const
 
 namespace {
 
-// Both readings of one line, `Width` reels wide.
+// Both readings of one line `width` reels wide, its cells taken from `grid`. A width fixed at compile time
+// (std::dynamic_extent otherwise) unrolls the walk over the reels.
 template <size_t Width>
-void readBoth(GridEvaluation::Line& line, int wildMinRun) {
+void readLineCells(GridEvaluation::Line& line, const SymbolGrid& grid, const LineRows& rowOf, size_t width,
+                   int wildMinRun) {
+    const size_t reels = Width == std::dynamic_extent ? width : Width;
+    assert(rowOf.size() >= reels);
+    const int* rows = rowOf.data();
+    for (size_t j = 0; j < reels; ++j) {
+        const size_t mirrored = reels - 1 - j;
+        line.leftSymbols[j] = grid[static_cast<size_t>(rows[j])][j];
+        line.rightSymbols[j] = grid[static_cast<size_t>(rows[mirrored])][mirrored];
+    }
     line.wildOnLine = false;
-    line.left = readLineOf(std::span<int, Width>(line.leftSymbols.data(), Width), wildMinRun, &line.wildOnLine);
-    line.right = readLineOf(std::span<int, Width>(line.rightSymbols.data(), Width), wildMinRun, nullptr);
-}
-
-void readBoth(GridEvaluation::Line& line, size_t width, int wildMinRun) {
-    line.wildOnLine = false;
-    line.left = readLine(std::span<int>(line.leftSymbols.data(), width), wildMinRun, &line.wildOnLine);
-    line.right = readLine(std::span<int>(line.rightSymbols.data(), width), wildMinRun);
+    line.left = readLineOf(std::span<int, Width>(line.leftSymbols.data(), reels), wildMinRun, &line.wildOnLine);
+    line.right = readLineOf(std::span<int, Width>(line.rightSymbols.data(), reels), wildMinRun, nullptr);
 }
 
 }  // namespace
@@ -33,20 +38,14 @@ void GridEvaluation::readLines(const SymbolGrid& grid, int reels, [[maybe_unused
     assert(activeLines >= 0 && activeLines <= static_cast<int>(lines.size()));
     lines_.resize(static_cast<size_t>(activeLines));
     fiveOfAKind_ = false;
+    const size_t width = static_cast<size_t>(reels);
     for (size_t i = 0; i < lines_.size(); ++i) {
         Line& line = lines_[i];
-        const LineRows& rowOf = lines[i];
-        assert(static_cast<int>(rowOf.size()) >= reels);
-        for (int j = 0; j < reels; ++j) {
-            assert(rowOf[j] >= 0 && rowOf[j] < rows);
-            const int mirrored = reels - 1 - j;
-            line.leftSymbols[j] = grid[rowOf[j]][j];
-            line.rightSymbols[j] = grid[rowOf[mirrored]][mirrored];
-        }
+        assert(std::all_of(lines[i].begin(), lines[i].begin() + reels, [rows](int row) { return row >= 0 && row < rows; }));
         if (reels == kMaxReels) {
-            readBoth<kMaxReels>(line, wildMinRun);
+            readLineCells<kMaxReels>(line, grid, lines[i], width, wildMinRun);
         } else {
-            readBoth(line, static_cast<size_t>(reels), wildMinRun);
+            readLineCells<std::dynamic_extent>(line, grid, lines[i], width, wildMinRun);
         }
         if (line.left.run == 5 && line.left.firstSymbol != kBonusCode && line.left.firstSymbol != kScatterCode) {
             fiveOfAKind_ = true;
