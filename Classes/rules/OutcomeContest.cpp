@@ -156,18 +156,24 @@ int OutcomeContest::runContest(const Draw& draw) {
     Round round;
     round.missingWeights = missingWeights_;
     uint32_t best = 0;
-    for (int k = 0; k < contenderCount_; ++k) {
-        const Contender& contender = contenders_[static_cast<size_t>(k)];
-        const uint32_t value = contender.divisor.remainder(draw());
-        draws_[contender.slot] = value;
+    // Kept in locals: the draw's call could touch the members for all the compiler knows.
+    const Contender* contender = contenders_.data();
+    const Contender* const end = contender + contenderCount_;
+    uint32_t* const draws = draws_.data();
+    int winner = 0;
+    for (; contender != end; ++contender) {
+        const int slot = contender->slot;
+        const uint32_t value = contender->divisor.remainder(draw());
+        draws[slot] = value;
         // Chosen without a branch: which draw is greater is a coin toss that no prediction gets right.
         const bool greater = value > best;
-        round.winner = greater ? contender.slot : round.winner;
+        winner = greater ? slot : winner;
         best = greater ? value : best;
     }
-    round.draw = draws_[round.winner];
+    round.winner = winner;
+    round.draw = draws_[winner];
     rounds_.push_back(round);
-    return round.winner;
+    return winner;
 }
 
 bool OutcomeContest::mustRedraw(int code, int reel) const {
