@@ -19,7 +19,6 @@ template <size_t Width>
 void readLineCells(GridEvaluation::Line& line, const SymbolGrid& grid, const LineRows& rowOf, size_t width,
                    int wildMinRun) {
     const size_t reels = Width == std::dynamic_extent ? width : Width;
-    assert(rowOf.size() >= reels);
     const int* rows = rowOf.data();
     for (size_t j = 0; j < reels; ++j) {
         const size_t mirrored = reels - 1 - j;
@@ -41,7 +40,9 @@ void GridEvaluation::readLines(const SymbolGrid& grid, int reels, [[maybe_unused
     const size_t width = static_cast<size_t>(reels);
     for (size_t i = 0; i < lines_.size(); ++i) {
         Line& line = lines_[i];
-        assert(std::all_of(lines[i].begin(), lines[i].begin() + reels, [rows](int row) { return row >= 0 && row < rows; }));
+        assert(static_cast<int>(lines[i].size()) >= reels);
+        assert(std::all_of(lines[i].begin(), lines[i].begin() + reels,
+                           [rows](int row) { return row >= 0 && row < rows; }));
         if (reels == kMaxReels) {
             readLineCells<kMaxReels>(line, grid, lines[i], width, wildMinRun);
         } else {
