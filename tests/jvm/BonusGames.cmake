@@ -5,37 +5,16 @@
 # casket still open each time, and prints its points and credit.
 include(${CMAKE_CURRENT_LIST_DIR}/HostTestSupport.cmake)
 
-write_fixture(script script.txt [=[
-1.0 setUserSettingString("USER_DATA", "5000,5,0,0.0.0.0.0.0.0.0")
-open 4
-grid 1,2,3,4,5 77,1,77,2,77 7,8,9,8,7
-spin
-ok
-bonus
-pick 1
-pick 2
-bonus
-pick 1
-pick 1
-bonus
-pick 2
-balance
-ok
-lobby
-open 3
-grid 1,2,3,4,5 77,1,77,2,77 7,8,9,8,7
-spins 1
-balance
-]=])
+write_two_machine_bonus_script(script
+  "1.0 setUserSettingString(\"USER_DATA\", \"5000,5,0,0.0.0.0.0.0.0.0\")\n"
+  4 "bonus\npick 1\npick 2\nbonus\npick 1\npick 1\nbonus\npick 2\n" 3)
 run_host(--offline --quiet --seed 5 --script ${script})
 
 output_between(dice "play: ok\n" "play: balance\n")
 if(NOT dice MATCHES "bonus: machine 4, stage 0, picks left 5, points 0\n.*bonus: pick 1: won [0-9]+, points [0-9]+\n.*bonus: pick 2: won [0-9]+, points [0-9]+\n.*bonus: machine 4, stage 2, picks left 3, points [0-9]+\n.*play: pick 1\n[^\n]* bonus: pick 1: won .*play: pick 1\n[^\n]* bonus: pick 1: won .*bonus: machine 4, stage 5 \\(super game\\), picks left 1, points [0-9]+\n.*bonus: pick 2: lost, points [0-9]+\n[^\n]* window: BonusWin: YOUR WIN: \\| Congratulations! You have completed the bonus game!")
   fail("machine 4's bonus: the bonus line, the picks with their prizes, the stage and points, the window:\n${dice}")
 endif()
-if(NOT out MATCHES "window: BonusGameStart: \"Dice Bonus\"")
-  fail("three bonus symbols open machine 4's start window")
-endif()
+expect_bonus_start_window(4 Dice)
 
 # The four prizes of the list, in whatever order the shuffle dealt them, sum to the points the window shows.
 output_between(picks "play: pick 1\n" "play: balance\n")
@@ -53,9 +32,7 @@ endif()
 expect_bonus_credited("${picks}" ${credit})
 
 output_between(casket "play: spins 1\n" "play: balance\n")
-if(NOT casket MATCHES "window: BonusGameStart: \"Casket Bonus\"[^\n]*\n[^\n]* bonus: machine 3, stage 0, picks left 5, points 0\n")
-  fail("the spins line starts machine 3's casket game:\n${casket}")
-endif()
+expect_spins_start_bonus("${casket}" 3 Casket casket)
 if(NOT casket MATCHES "bonus: pick 1: (won [0-9]+|lost), points [0-9]+\n")
   fail("each pick is printed with its prize:\n${casket}")
 endif()

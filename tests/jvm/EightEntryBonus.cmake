@@ -13,35 +13,17 @@ foreach(machine Rozereza Vevod)
   file(COPY ${files} DESTINATION "${DATA_DIR}")
 endforeach()
 
-write_fixture(script script.txt [=[
-1.0 setUserSettingString("USER_DATA", "10000000,50,0,0.0.0.0.0.0.0.0")
-1.0 setUserSettingString("Rozereza", "1")
-1.0 setUserSettingString("Vevod", "1")
-1.0 setUserSettingString("k26_BonusGame3Symbol", "2,5,7,10,80,99,99,99")
-1.0 setUserSettingString("k26_BonusGame4Symbol", "2,5,7,10,80,99,99,99")
-1.0 setUserSettingString("k26_BonusGame5Symbol", "2,5,7,10,80,99,99,99")
-1.0 setUserSettingString("k19_BonusGame3Symbol", "2,5,7,10,80,99,99,-1")
-1.0 setUserSettingString("k19_BonusGame4Symbol", "2,5,7,10,80,99,99,-1")
-1.0 setUserSettingString("k19_BonusGame5Symbol", "2,5,7,10,80,99,99,-1")
-open 26
-grid 1,2,3,4,5 77,1,77,2,77 7,8,9,8,7
-spin
-ok
-bonus
-pick 1
-pick 1
-pick 1
-pick 1
-bonus
-pick 2
-balance
-ok
-lobby
-open 19
-grid 1,2,3,4,5 77,1,77,2,77 7,8,9,8,7
-spins 1
-balance
-]=])
+write_two_machine_bonus_script(script
+  "1.0 setUserSettingString(\"USER_DATA\", \"10000000,50,0,0.0.0.0.0.0.0.0\")\n\
+1.0 setUserSettingString(\"Rozereza\", \"1\")\n\
+1.0 setUserSettingString(\"Vevod\", \"1\")\n\
+1.0 setUserSettingString(\"k26_BonusGame3Symbol\", \"2,5,7,10,80,99,99,99\")\n\
+1.0 setUserSettingString(\"k26_BonusGame4Symbol\", \"2,5,7,10,80,99,99,99\")\n\
+1.0 setUserSettingString(\"k26_BonusGame5Symbol\", \"2,5,7,10,80,99,99,99\")\n\
+1.0 setUserSettingString(\"k19_BonusGame3Symbol\", \"2,5,7,10,80,99,99,-1\")\n\
+1.0 setUserSettingString(\"k19_BonusGame4Symbol\", \"2,5,7,10,80,99,99,-1\")\n\
+1.0 setUserSettingString(\"k19_BonusGame5Symbol\", \"2,5,7,10,80,99,99,-1\")\n"
+  26 "bonus\npick 1\npick 1\npick 1\npick 1\nbonus\npick 2\n" 19)
 run_host(--offline --quiet --seed 5 --script ${script})
 
 output_between(pies "play: ok\n" "play: balance\n")
@@ -55,9 +37,7 @@ math(EXPR credit "${points} * ${CMAKE_MATCH_4}")
 if(NOT CMAKE_MATCH_3 EQUAL points OR NOT CMAKE_MATCH_5 EQUAL credit)
   fail("the window shows the ${points} points times the bet:\n${pies}")
 endif()
-if(NOT out MATCHES "window: BonusGameStart: \"Pie Bonus\"")
-  fail("three bonus symbols open machine 26's start window")
-endif()
+expect_bonus_start_window(26 Pie)
 # The four stages' prizes are the four of the list, in whatever order the shuffle dealt them.
 sum_of_wins(sum "${pies}")
 if(NOT sum EQUAL points)
@@ -66,9 +46,7 @@ endif()
 expect_bonus_credited("${pies}" ${credit})
 
 output_between(cards "play: spins 1\n" "play: balance\n")
-if(NOT cards MATCHES "window: BonusGameStart: \"Card Bonus\"[^\n]*\n[^\n]* bonus: machine 19, stage 0, picks left 5, points 0\n")
-  fail("the spins line starts machine 19's card game:\n${cards}")
-endif()
+expect_spins_start_bonus("${cards}" 19 Card card)
 if(NOT cards MATCHES "bonus: pick 1: lost, points 24\n[^\n]* bonus: machine 19: 24 points, credit 24 x ([0-9]+) = [0-9]+\n")
   fail("the spins line plays four prizes and a lost super pick and prints the points and credit:\n${cards}")
 endif()

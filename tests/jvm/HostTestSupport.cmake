@@ -162,6 +162,32 @@ function(expect_bonus_credited text credit)
   set(failures "${failures}" PARENT_SCOPE)
 endfunction()
 
+# A script that plays a bonus game on two machines: on `first` three bonus symbols open the game, whose start
+# window's ok is followed by the `picks` lines (one a line) and a balance line; after the lobby, on `second`
+# a spins line plays the bonus the same grid opens. `settings` are the script's setting lines before them.
+function(write_two_machine_bonus_script var settings first picks second)
+  set(grid "grid 1,2,3,4,5 77,1,77,2,77 7,8,9,8,7\n")
+  write_fixture(script script.txt "${settings}open ${first}\n${grid}spin\nok\n${picks}balance\nok\nlobby\nopen ${second}\n${grid}spins 1\nbalance\n")
+  set(${var} "${script}" PARENT_SCOPE)
+endfunction()
+
+# Three bonus symbols of the whole output opened `machine`'s start window of the `game` bonus.
+function(expect_bonus_start_window machine game)
+  if(NOT out MATCHES "window: BonusGameStart: \"${game} Bonus\"")
+    fail("three bonus symbols open machine ${machine}'s start window")
+  endif()
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+# The spins line in `text` answered the start window of `machine`'s `game` bonus ("the X game", `noun`) and
+# printed the game's first bonus line.
+function(expect_spins_start_bonus text machine game noun)
+  if(NOT text MATCHES "window: BonusGameStart: \"${game} Bonus\"[^\n]*\n[^\n]* bonus: machine ${machine}, stage 0, picks left 5, points 0\n")
+    fail("the spins line starts machine ${machine}'s ${noun} game:\n${text}")
+  endif()
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
 # The simulated time of the first line that holds `text`; -1 when no line does.
 function(time_of_first var text)
   set(${var} -1 PARENT_SCOPE)

@@ -36,7 +36,7 @@ final class Verbs {
                     + " absent machine is downloaded by the tap and opened once it is here",
                     words -> {
                         int machine = wholeNumber("open", one("open", words), Integer.MAX_VALUE);
-                        return player -> player.open(machine);
+                        return player -> player.lobby().open(machine);
                     }),
             press("spin", SPIN_BUTTON, "taps the spin button once"),
             new Verb("spins", "K", Screen.ANY, "K spins, each window met on the way answered as a player would and a"
@@ -56,10 +56,10 @@ final class Verbs {
                     + " (refused for a game that plays by itself)",
                     words -> {
                         int k = wholeNumber("pick", one("pick", words), Integer.MAX_VALUE);
-                        return player -> player.pick(k);
+                        return player -> player.bonus().pick(k);
                     }),
             new Verb("bonus", "", Screen.ANY, "prints the bonus game's machine, stage, picks left and points so far",
-                    words -> none("bonus", words, Player::showBonus)),
+                    words -> none("bonus", words, player -> player.bonus().showBonus())),
             new Verb("hold", "", Screen.ANY, "holds the spin button until auto spin is on and lets the run play out",
                     words -> none("hold", words, Player::hold)),
             plusMinus("bet", Screen.ANY, "betPlus", "betMinus", "taps the line bet's + or - button"),
@@ -74,12 +74,13 @@ final class Verbs {
                 if (!arrow.equals("+") && !arrow.equals("-")) {
                     throw new IllegalArgumentException("page takes + or -, not " + arrow);
                 }
-                return player -> player.page(arrow);
+                return player -> player.lobby().page(arrow);
             }),
             new Verb("wait-bonus", "", Screen.LOBBY, "lets simulated time run until the time bonus is due",
-                    words -> none("wait-bonus", words, Player::waitBonus)),
+                    words -> none("wait-bonus", words, player -> player.lobby().waitBonus())),
             new Verb("lobby-state", "", Screen.LOBBY, "prints the carousel's page, the time-bonus countdown, the"
-                    + " jackpot and the balance", words -> none("lobby-state", words, Player::lobbyStateLine)),
+                    + " jackpot and the balance",
+                    words -> none("lobby-state", words, player -> player.lobby().lobbyStateLine())),
             new Verb("wait", "SECONDS", Screen.ANY, "lets SECONDS of simulated time pass", words -> {
                 double seconds = SimulatedClock.readSeconds("wait", one("wait", words));
                 return player -> player.stepFor(seconds);
@@ -95,7 +96,7 @@ final class Verbs {
                     words -> none("balance", words, Player::balance)),
             new Verb("collect", "", Screen.LOBBY,
                     "collects the ready time bonus: opens the prize wheel by the Mega Bonus button and spins it",
-                    words -> none("collect", words, Player::collectTimeBonus)),
+                    words -> none("collect", words, player -> player.lobby().collectTimeBonus())),
             new Verb("wheel", "silver|gold|platinum", Screen.LOBBY,
                     "buys a paid spin of the prize wheel and plays it, the wheel opened when it is not",
                     words -> {
@@ -106,14 +107,14 @@ final class Verbs {
                             default -> throw new IllegalArgumentException(
                                     "wheel takes silver, gold or platinum, not " + words.get(0));
                         };
-                        return player -> player.paidWheelSpin(button);
+                        return player -> player.lobby().paidWheelSpin(button);
                     }),
             press("shop", "openMagazin", Screen.LOBBY, "opens the coin shop by the lobby's shop button"),
             press("shop", "shop", Screen.MACHINE, "opens the coin shop by the machine's shop button"),
             new Verb("buy", "ID", Screen.ANY, "taps the buy button of the coin package ID in the open coin shop",
                     words -> {
                         String product = one("buy", words);
-                        return player -> player.buy(product);
+                        return player -> player.lobby().buy(product);
                     }),
             press("vip", "openStatus", Screen.LOBBY, "opens the VIP status page by the lobby's VIP button"),
             answer("ok", "taps the ok button of the window on top"),
@@ -124,15 +125,15 @@ final class Verbs {
                     + " cautiously: turns card K, again after an equal rank, takes the stake after a higher one",
                     words -> {
                         if (words.isEmpty()) {
-                            return Player::openDoubleUp;
+                            return player -> player.show().openDoubleUp();
                         }
                         int card = wholeNumber("double", one("double", words), CARDS);
-                        return player -> player.doubleUp(card);
+                        return player -> player.show().doubleUp(card);
                     }),
             new Verb("card", "K", Screen.ANY, "turns the K-th of the double-up's four cards, 1 to 4 from the left",
                     words -> {
                         int card = wholeNumber("card", one("card", words), CARDS);
-                        return player -> player.turnCard(card);
+                        return player -> player.show().turnCard(card);
                     }),
             press("take", TAKE_BUTTON, "taps the double-up's take button"),
             new Verb("grid", "TOP MIDDLE BOTTOM", Screen.ANY,
