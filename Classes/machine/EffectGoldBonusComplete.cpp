@@ -2,7 +2,7 @@
 
 #include "engine/Actions.h"
 #include "machine/EffectPieces.h"
-#include "machine/GoldBonus.h"
+#include "machine/GoldSymbolFrame.h"
 #include "rules/GoldFinale.h"
 #include "shell/AudioManager.h"
 #include "shell/SM.h"
@@ -28,7 +28,7 @@ void EffectGoldBonusComplete::createGoldBonusComplete(gx::Node* parent) {
     if (gx::Sprite* light = addFramePiece(finale, "mega_win_light.png", 0, centre, window.s)) {
         turnForever(light, 360.0f, 7.0f);
     }
-    const std::string symbolFrame = GoldBonus::goldSymbolFrame();
+    const std::string symbolFrame = goldSymbolFrame();
     for (int i = 0; i < kSymbols; ++i) {
         gx::Sprite* symbol = addFramePiece(finale, symbolFrame, 1, centre, window.s);
         if (!symbol) break;

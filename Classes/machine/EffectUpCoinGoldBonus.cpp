@@ -8,7 +8,7 @@
 #include "engine/Sequence.h"
 #include "engine/Spawn.h"
 #include "engine/Sprite.h"
-#include "machine/GoldBonus.h"
+#include "machine/GoldSymbolFrame.h"
 #include "shell/ScreenMetrics.h"
 
 namespace {
@@ -22,7 +22,7 @@ constexpr float kArc = 0.15f;
 void EffectUpCoinGoldBonus::createEffectUpCoinGoldBonus(gx::Node* parent, gx::Vec2 from, gx::Vec2 to) {
     if (!parent) return;
     const ScreenMetrics m = screenMetrics();
-    gx::Sprite* coin = gx::Sprite::createWithSpriteFrameName(GoldBonus::goldSymbolFrame());
+    gx::Sprite* coin = gx::Sprite::createWithSpriteFrameName(goldSymbolFrame());
     coin->setScale(m.s);
     coin->setPosition(from);
     parent->addChild(coin, kFlightZ);

@@ -10,6 +10,7 @@
 #include "machine/EffectCollectCoinWin.h"
 #include "machine/EffectGoldBonusComplete.h"
 #include "machine/EffectUpCoinGoldBonus.h"
+#include "machine/GoldSymbolFrame.h"
 #include "machine/KorobkaLoad.h"
 #include "machine/SlotsGame.h"
 #include "shell/GoldManager.h"
@@ -26,7 +27,6 @@ constexpr const char* kExitPanelFrame = "Exit_goldBonus_GoldBonusMenu.png";
 constexpr std::array<const char*, GoldMedals::kSlots> kCaptions = {
     "GoldBonus_NM_0.5.png", "GoldBonus_NM_1.png", "GoldBonus_NM_1.5.png", "GoldBonus_NM_2.png",
     "GoldBonus_NM_2.5.png", "GoldBonus_NM_3.png", "GoldBonus_NM_3.5.png"};
-constexpr int kGoldSymbolCode = 44;
 constexpr double kMedalFadeIn = 0.4;
 constexpr double kSlide = 0.1;
 constexpr double kChildrenFadeIn = 0.05;
@@ -55,11 +55,7 @@ GoldBonus* GoldBonus::create() {
 
 GoldBonus::~GoldBonus() = default;
 
-std::string GoldBonus::goldSymbolFrame() {
-    const KorobkaLoad* scene = machineScene();
-    if (!scene) return {};
-    return scene->machineDictionary.at("symbol").at(std::to_string(kGoldSymbolCode)).asString();
-}
+std::string GoldBonus::goldSymbolFrame() { return ::goldSymbolFrame(); }
 
 bool GoldBonus::initGoldBonus() {
     KorobkaLoad* scene = machineScene();

@@ -7,7 +7,6 @@
 #include "engine/Platform.h"
 #include "engine/SpriteFrameCache.h"
 #include "machine/EffectPieces.h"
-#include "machine/SymbolSlots.h"
 #include "rules/SymbolCode.h"
 
 namespace {
@@ -68,7 +67,7 @@ void SymbolScriptPlayer::runSteps(gx::Sprite* target, const char* text) {
     std::string error;
     const std::optional<ScriptStep> steps = parseScriptSteps(text, error);
     if (!steps) {
-        gx::log("SymbolSlots: machine %d's steps \"%s\" do not read (%s); they start nothing", cell_.machineNumber,
+        gx::log("SymbolSlots: machine %d's steps \"%s\" do not read (%s); they start nothing", machineNumber_,
                 text, error.c_str());
         return;
     }
@@ -98,7 +97,7 @@ gx::Action* SymbolScriptPlayer::buildForever(gx::Sprite* target, const ScriptSte
         default:
             break;
     }
-    gx::log("SymbolSlots: machine %d's steps hold a step without end inside others; it runs once", cell_.machineNumber);
+    gx::log("SymbolSlots: machine %d's steps hold a step without end inside others; it runs once", machineNumber_);
     return buildFinite(target, step);
 }
 
@@ -144,7 +143,7 @@ gx::FiniteTimeAction* SymbolScriptPlayer::buildFinite(gx::Sprite* target, const 
         case Kind::Rest:
             return gx::DelayTime::create(0.4 + 0.1 * (gx::platform().arc4randomCosmetic() % 10));
         case Kind::Bubbles:
-            return gx::CallFunc::create([cell = &cell_] { cell->bubbleAnim(); });
+            return gx::CallFunc::create(bubbles_);
         case Kind::Forever:
         case Kind::Turn:
         case Kind::PlayForever:
@@ -152,7 +151,7 @@ gx::FiniteTimeAction* SymbolScriptPlayer::buildFinite(gx::Sprite* target, const 
             break;
     }
     gx::log("SymbolSlots: machine %d's steps hold a step without end inside others; it is left out",
-            cell_.machineNumber);
+            machineNumber_);
     return instant();
 }
 
@@ -172,8 +171,8 @@ gx::FiniteTimeAction* SymbolScriptPlayer::buildVisibility(int pieceIndex, bool v
 }
 
 const std::string& SymbolScriptPlayer::nameByReel(const ScriptStep& step) const {
-    if (cell_.reelIndex == 0) return step.names[0];
-    if (cell_.reelIndex == kMaxReels - 1) return step.names[1];
+    if (reelIndex_ == 0) return step.names[0];
+    if (reelIndex_ == kMaxReels - 1) return step.names[1];
     return step.names[2];
 }
 

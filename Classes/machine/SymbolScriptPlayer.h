@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Action.h"
@@ -8,14 +10,15 @@
 #include "engine/Sprite.h"
 #include "rules/SymbolScript.h"
 
-class SymbolSlots;
-
 // Plays one special symbol's script on a reel cell: the cell's frame, the pieces added as its children, the
 // steps of each piece and of the cell turned into the engine's actions, and the pieces that fly along drawn
-// paths. It lives for one start of a highlight; the actions it starts hold what they need.
+// paths. It lives for one start of a highlight; the actions it starts hold what they need. The cell is known
+// by its sprite, its machine and its reel; `bubbles` starts the cell's rising bubbles.
 class SymbolScriptPlayer {
 public:
-    SymbolScriptPlayer(SymbolSlots& cell, bool loop) : cell_(cell), loop_(loop) {}
+    SymbolScriptPlayer(gx::Sprite& cell, int machineNumber, int reelIndex, std::function<void()> bubbles, bool loop)
+        : cell_(cell), machineNumber_(machineNumber), reelIndex_(reelIndex), bubbles_(std::move(bubbles)),
+          loop_(loop) {}
 
     // False when the script does not exist; true otherwise, also when a looping highlight shows nothing.
     bool play(const SpecialScript& script);
@@ -35,7 +38,10 @@ private:
     void coinFountain();
     void risingBubbles();
 
-    SymbolSlots& cell_;
+    gx::Sprite& cell_;
+    int machineNumber_;
+    int reelIndex_;
+    std::function<void()> bubbles_;
     bool loop_;
     // The script's pieces by their place in it; null where a piece was left out or its frame is missing.
     std::vector<gx::RefPtr<gx::Sprite>> pieces_;

@@ -21,6 +21,12 @@ constexpr float kBubbleInterval = 0.5f;
 
 const std::string kNoFrame;
 
+// The cell's script of `symbol` played by a player that knows the cell by its sprite, machine and reel.
+bool playSpecialScript(SymbolSlots& cell, bool loop, SpecialSymbol symbol) {
+    SymbolScriptPlayer player(cell, cell.machineNumber, cell.reelIndex, [slots = &cell] { slots->bubbleAnim(); }, loop);
+    return player.play(specialScript(cell.machineNumber, symbol));
+}
+
 }  // namespace
 
 SymbolSlots* SymbolSlots::create(int code, std::shared_ptr<const gx::Value> symbolFrames, int machineNumber) {
@@ -222,13 +228,13 @@ void SymbolSlots::bubbleAnim() {
 }
 
 bool SymbolSlots::wildAnim(bool loop) {
-    return SymbolScriptPlayer(*this, loop).play(specialScript(machineNumber, SpecialSymbol::Wild));
+    return playSpecialScript(*this, loop, SpecialSymbol::Wild);
 }
 
 bool SymbolSlots::scatterAnim(bool loop) {
-    return SymbolScriptPlayer(*this, loop).play(specialScript(machineNumber, SpecialSymbol::Scatter));
+    return playSpecialScript(*this, loop, SpecialSymbol::Scatter);
 }
 
 bool SymbolSlots::bonusAnim(bool loop) {
-    return SymbolScriptPlayer(*this, loop).play(specialScript(machineNumber, SpecialSymbol::Bonus));
+    return playSpecialScript(*this, loop, SpecialSymbol::Bonus);
 }
